@@ -1,0 +1,263 @@
+#include "engine/scene/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preference_store.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineServices services) : services_(std::move(services)) {
+    assert(!g_engine && "one engine at a time");
+    assert(services_.clock && "the engine needs a clock");
+    g_engine = this;
+    random_.Seed(services_.seed ? services_.seed : static_cast<uint64_t>(services_.clock->UnixMs()));
+    scenes_ = std::make_unique<SceneManager>();
+}
+
+Engine::~Engine() {
+    Shutdown();
+    g_engine = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_engine && "no engine is running");
+    return *g_engine;
+}
+
+bool Engine::Exists() { return g_engine != nullptr; }
+
+std::shared_ptr<const nlohmann::ordered_json> Engine::LoadJson(std::string_view path, std::string* error) {
+    if (!services_.loadJson) {
+        if (error) *error = "no asset loader";
+        return nullptr;
+    }
+    return services_.loadJson(path, error);
+}
+
+void Engine::AddSystem(EngineSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void Engine::Register(Component* component) { components_.emplace_back(component); }
+
+template <class F>
+void Engine::ForEachRunning(F&& call) {
+    // A snapshot: components added during the walk wait for the next one.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* component = components_[i].Get();
+        if (component && component->Started() && component->IsActiveAndEnabled()) call(component);
+    }
+}
+
+void Engine::RunStarts() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* component = components_[i].Get();
+        if (component && !component->Started() && component->IsActiveAndEnabled()) {
+            component->MarkStarted();
+            component->Start();
+        }
+    }
+}
+
+void Engine::Frame(double dt, bool draw) {
+    if (shutDown_) return;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    ++time_.frameCount;
+    scheduler_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
+
+    for (auto* system : std::vector(systems_)) system->Input();
+
+    // Fixed steps catch up with the scaled time; their hooks run even while the simulation is manual.
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-9) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inPhysicsStep = true;
+        for (auto* system : std::vector(systems_)) system->PhysicsStep(time_.fixedDeltaTime);
+        ForEachRunning([](Component* c) { c->PhysicsStep(); });
+        scheduler_.Tick(WakePhase::PhysicsStep, time_.time, time_.unscaledTime, time_.frameCount);
+        for (auto* system : std::vector(systems_)) system->AfterPhysicsStep();
+        time_.inPhysicsStep = false;
+    }
+
+    RunStarts();
+    ForEachRunning([](Component* c) { c->Update(); });
+    RunInvokes();
+    scheduler_.Tick(WakePhase::Update, time_.time, time_.unscaledTime, time_.frameCount);
+    for (auto* system : std::vector(systems_)) system->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    for (auto* system : std::vector(systems_)) system->Layout();
+    if (draw)
+        for (auto* system : std::vector(systems_)) system->Draw();
+    scheduler_.Tick(WakePhase::EndOfFrame, time_.time, time_.unscaledTime, time_.frameCount);
+    for (auto* system : std::vector(systems_)) system->EndFrame();
+
+    RunDestroys(true);
+    scenes_->ApplyPending();
+    FreeGraveyard();
+    std::erase_if(components_, [](const Ref<Component>& ref) { return !ref; });
+    if (services_.prefs) services_.prefs->Commit();
+}
+
+void Engine::FrameFromClock(double targetFps, bool draw) {
+    Clock& clock = *services_.clock;
+    double now = clock.Seconds();
+    if (nextFrameAt_ > now) {
+        clock.SleepUntil(nextFrameAt_);
+        now = clock.Seconds();
+    }
+    double dt = lastClock_ < 0 ? 1.0 / targetFps : now - lastClock_;
+    lastClock_ = now;
+    double period = targetFps > 0 ? 1.0 / targetFps : 0;
+    nextFrameAt_ = std::max(nextFrameAt_ + period, now);
+    Frame(std::max(0.0, dt), draw);
+}
+
+void Engine::QueueDestroy(Object* object, double delay) {
+    if (!object || !object->IsAlive()) return;
+    destroys_.push_back({Ref<Object>(object), delay > 0 ? time_.time + delay : -1});
+}
+
+void Engine::RunDestroys(bool endOfFrame) {
+    if (!endOfFrame) return;
+    auto due = std::move(destroys_);
+    destroys_.clear();
+    for (auto& entry : due) {
+        if (entry.due > time_.time) {
+            destroys_.push_back(std::move(entry));
+            continue;
+        }
+        if (Object* object = entry.target.Get()) DestroyImmediate(object);
+    }
+}
+
+void Engine::Bury(std::unique_ptr<Node> node) { buriedNodes_.push_back(std::move(node)); }
+void Engine::Bury(std::unique_ptr<Component> component) { buriedComponents_.push_back(std::move(component)); }
+
+void Engine::FreeGraveyard() {
+    // Freeing may run destructors that bury more; loop until the graveyard stays empty.
+    while (!buriedNodes_.empty() || !buriedComponents_.empty()) {
+        auto nodes = std::move(buriedNodes_);
+        auto components = std::move(buriedComponents_);
+        buriedNodes_.clear();
+        buriedComponents_.clear();
+    }
+}
+
+void Engine::AddInvoke(Component* component, std::string method, double delay, double repeat) {
+    invokes_.push_back(
+        {Ref<Component>(component), std::move(method), time_.time + std::max(0.0, delay), repeat});
+}
+
+void Engine::CancelInvokes(const Component* component, std::string_view method) {
+    std::erase_if(invokes_, [&](const Invoke& invoke) {
+        Component* target = invoke.target.Get();
+        return target == component && (method.empty() || invoke.method == method);
+    });
+}
+
+bool Engine::IsInvoking(const Component* component, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const Invoke& invoke) {
+        return invoke.target.Get() == component && (method.empty() || invoke.method == method);
+    });
+}
+
+void Engine::RunInvokes() {
+    std::vector<Invoke> due;
+    for (auto it = invokes_.begin(); it != invokes_.end();) {
+        if (!it->target) {
+            it = invokes_.erase(it);
+        } else if (it->due <= time_.time) {
+            due.push_back(*it);
+            if (it->repeat > 0) {
+                it->due += it->repeat;
+                ++it;
+            } else {
+                it = invokes_.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+    for (auto& invoke : due) {
+        Component* target = invoke.target.Get();
+        if (!target) continue;
+        const TypeInfoBase* type = target->Type();
+        if (const MethodInfo* method = type ? type->FindMethod(invoke.method) : nullptr)
+            method->call(target->Self(), {});
+    }
+}
+
+size_t Engine::NodeCount() const {
+    size_t count = 0;
+    std::vector<Node*> stack = scenes_->AllRoots();
+    while (!stack.empty()) {
+        Node* node = stack.back();
+        stack.pop_back();
+        if (!node->IsAlive()) continue;
+        ++count;
+        for (size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->GetChild(i));
+    }
+    return count;
+}
+
+size_t Engine::ComponentCount() const {
+    return std::count_if(components_.begin(), components_.end(), [](auto& ref) { return bool(ref); });
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (Component* component = components_[i].Get()) component->OnQuit();
+    for (auto* system : std::vector(systems_)) system->Shutdown();
+    scenes_->DestroyEverything();
+    invokes_.clear();
+    destroys_.clear();
+    scheduler_.Clear();
+    FreeGraveyard();
+    components_.clear();
+    systems_.clear();
+}
+
+void Destroy(Object* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* node = dynamic_cast<Node*>(object)) node->SetDestroying();
+    Engine::Current().QueueDestroy(object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    Engine* engine = Engine::Exists() ? &Engine::Current() : nullptr;
+    if (auto* node = dynamic_cast<Node*>(object)) {
+        node->DestroyTree();
+        std::unique_ptr<Node> owned = node->DetachFromParent();
+        if (owned && engine) engine->Bury(std::move(owned));
+        return;
+    }
+    auto* component = static_cast<Component*>(object);
+    component->RunDestroy();
+    if (Node* node = component->GetNode()) {
+        auto& list = node->OwnedComponents();
+        auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
+        if (it != list.end()) {
+            std::unique_ptr<Component> owned = std::move(*it);
+            list.erase(it);
+            if (engine) engine->Bury(std::move(owned));
+        }
+    }
+}
+
+}  // namespace engine
