@@ -1,0 +1,45 @@
+# Build-time assets: one atlas per folder under assets/art/, one sound per recipe under assets/sounds/.
+# Every output is its own build step, so a changed SVG rebuilds only its own atlas and a changed
+# recipe only its own sound. All of them hang off the target `assets`, built by default.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(TJ_ASSETS_OUT ${CMAKE_BINARY_DIR}/assets)
+set(tj_asset_outputs)
+
+file(GLOB tj_atlas_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*)
+foreach(dir ${tj_atlas_dirs})
+    if(NOT IS_DIRECTORY ${dir})
+        continue()
+    endif()
+    get_filename_component(atlas ${dir} NAME)
+    file(GLOB svgs CONFIGURE_DEPENDS ${dir}/*.svg)
+    if(NOT svgs)
+        continue()
+    endif()
+    set(out ${TJ_ASSETS_OUT}/atlases)
+    add_custom_command(
+        OUTPUT ${out}/${atlas}.png ${out}/${atlas}.json
+        COMMAND atlas_builder --name ${atlas} --out-dir ${out} --rsvg ${RSVG_CONVERT} ${svgs}
+        DEPENDS atlas_builder ${svgs}
+        COMMENT "Building atlas ${atlas}"
+        VERBATIM)
+    list(APPEND tj_asset_outputs ${out}/${atlas}.png ${out}/${atlas}.json)
+endforeach()
+
+if(TARGET sound_synth)
+    file(GLOB recipes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.json)
+    foreach(recipe ${recipes})
+        get_filename_component(sound ${recipe} NAME_WLE)
+        set(wav ${TJ_ASSETS_OUT}/sounds/${sound}.wav)
+        add_custom_command(
+            OUTPUT ${wav}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${TJ_ASSETS_OUT}/sounds
+            COMMAND sound_synth ${recipe} ${wav}
+            DEPENDS sound_synth ${recipe}
+            COMMENT "Synthesising sound ${sound}"
+            VERBATIM)
+        list(APPEND tj_asset_outputs ${wav})
+    endforeach()
+endif()
+
+add_custom_target(assets ALL DEPENDS ${tj_asset_outputs})
