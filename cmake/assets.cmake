@@ -26,14 +26,17 @@ foreach(dir ${tj_atlas_dirs})
     list(APPEND tj_asset_outputs ${out}/${atlas}.png ${out}/${atlas}.json)
 endforeach()
 
+# A recipe at assets/sounds/se/click.json becomes the resource audio/se/click.
 if(TARGET sound_synth)
-    file(GLOB recipes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.json)
+    file(GLOB_RECURSE recipes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sounds/*.json)
     foreach(recipe ${recipes})
-        get_filename_component(sound ${recipe} NAME_WLE)
-        set(wav ${TJ_ASSETS_OUT}/sounds/${sound}.wav)
+        file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR}/assets/sounds ${recipe})
+        string(REGEX REPLACE "\\.json$" "" sound ${relative})
+        set(wav ${TJ_ASSETS_OUT}/audio/${sound}.wav)
+        get_filename_component(wavDir ${wav} DIRECTORY)
         add_custom_command(
             OUTPUT ${wav}
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${TJ_ASSETS_OUT}/sounds
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${wavDir}
             COMMAND sound_synth ${recipe} ${wav}
             DEPENDS sound_synth ${recipe}
             COMMENT "Synthesising sound ${sound}"
@@ -43,3 +46,7 @@ if(TARGET sound_synth)
 endif()
 
 add_custom_target(assets ALL DEPENDS ${tj_asset_outputs})
+
+# The hand-written assets (scenes, templates, tables, texts) are read in place beside the built ones.
+file(MAKE_DIRECTORY ${TJ_ASSETS_OUT})
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${TJ_ASSETS_OUT}/data SYMBOLIC)

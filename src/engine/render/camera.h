@@ -1,0 +1,86 @@
+#pragma once
+// Cameras and the mapping between the game's screen and the window.
+//
+// Three spaces meet here:
+//   world   - units, y up; the camera looks along +z from its position (z -10 for the board).
+//   screen  - the game's screen in its own pixels (1080 wide or 1920 tall, the other side
+//             matching the window's shape at start), origin bottom-left, y up.
+//   window  - drawable pixels of the window, origin top-left, y down (what input reports).
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/draw_types.h"
+
+namespace engine {
+
+class Camera {
+public:
+    /// Only orthographic projection exists now; a perspective one will sit beside it and share
+    /// View(), so the matrices are kept apart.
+    glm::vec3 Position() const { return position_; }
+    void SetPosition(glm::vec3 position) { position_ = position; }
+    /// Half the height of the view in world units.
+    float HalfHeight() const { return halfHeight_; }
+    void SetHalfHeight(float halfHeight) { halfHeight_ = halfHeight; }
+    /// Width over height of the screen it draws into.
+    float Aspect() const { return aspect_; }
+    void SetAspect(float aspect) { aspect_ = aspect; }
+    /// Depth range in front of the camera.
+    float Near() const { return near_; }
+    float Far() const { return far_; }
+    void SetDepthRange(float nearPlane, float farPlane) {
+        near_ = nearPlane;
+        far_ = farPlane;
+    }
+
+    glm::mat4 View() const;
+    glm::mat4 Projection() const;
+    glm::mat4 ViewProjection() const { return Projection() * View(); }
+
+    /// Where a world point lands on a screen of `screenSize` pixels.
+    glm::vec2 WorldToScreen(glm::vec3 world, glm::vec2 screenSize) const;
+    /// The world point under a screen point, on the plane z = `planeZ`.
+    glm::vec3 ScreenToWorld(glm::vec2 screen, glm::vec2 screenSize, float planeZ = 0.f) const;
+
+private:
+    glm::vec3 position_{0.f, 0.f, -10.f};
+    float halfHeight_ = 9.6f;
+    float aspect_ = 1080.f / 1920.f;
+    float near_ = 0.3f;
+    float far_ = 1000.f;
+};
+
+/// The projection for UI drawn in screen pixels (origin bottom-left, y up).
+glm::mat4 CanvasProjection(glm::vec2 screenSize);
+
+/// Fits the game's screen into the window. At start the screen takes the design size and grows
+/// taller or wider to match the window's shape, so it fills the window; after a resize the screen
+/// keeps its size and is scaled to fit, with bars on the sides or top and bottom.
+class ScreenFit {
+public:
+    ScreenFit() = default;
+    ScreenFit(glm::vec2 designSize, int windowWidth, int windowHeight);
+    /// The window changed size: keep the screen, letterbox it.
+    void Resize(int windowWidth, int windowHeight);
+
+    /// The game's screen in its own pixels, e.g. 1080 x 2340 on a tall phone.
+    glm::vec2 Screen() const { return screen_; }
+    /// Where the screen lies in the window, in window pixels.
+    const PixelRect& Area() const { return area_; }
+    /// Window pixels per screen pixel.
+    float Scale() const { return scale_; }
+    /// The half-height an orthographic camera needs to show the whole screen at this many pixels
+    /// a unit (9.6 for 1920 pixels at 100).
+    float HalfHeightAt(float pixelsPerUnit) const { return screen_.y / (2.f * pixelsPerUnit); }
+
+    glm::vec2 WindowToScreen(glm::vec2 window) const;
+    glm::vec2 ScreenToWindow(glm::vec2 screen) const;
+
+private:
+    glm::vec2 screen_{1080.f, 1920.f};
+    PixelRect area_{0, 0, 1080, 1920};
+    float scale_ = 1.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/render/material.h"
+
+#include <algorithm>
+
+#include "engine/render/shader_library.h"
+
+namespace engine {
+namespace {
+
+uint64_t NextMaterialId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
+Material::Material() : id_(NextMaterialId()) {}
+
+Material::Material(const Material& other)
+    : name_(other.name_),
+      shader_(other.shader_),
+      keywords_(other.keywords_),
+      properties_(other.properties_),
+      blend_(other.blend_),
+      id_(NextMaterialId()) {}
+
+std::shared_ptr<Material> Material::Create(std::string shader) {
+    std::shared_ptr<Material> material(new Material());
+    material->name_ = shader;
+    material->shader_ = std::move(shader);
+    return material;
+}
+
+std::shared_ptr<Material> Material::Instance() const {
+    std::shared_ptr<Material> copy(new Material(*this));
+    copy->name_ = name_ + " (instance)";
+    return copy;
+}
+
+void Material::SetShader(std::string shader) {
+    if (shader == shader_) return;
+    shader_ = std::move(shader);
+    ++variantVersion_;
+    Changed();
+}
+
+void Material::EnableKeyword(std::string_view keyword) {
+    auto it = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
+    if (it != keywords_.end() && *it == keyword) return;
+    keywords_.insert(it, std::string(keyword));
+    ++variantVersion_;
+    Changed();
+}
+
+void Material::DisableKeyword(std::string_view keyword) {
+    auto it = std::lower_bound(keywords_.begin(), keywords_.end(), keyword);
+    if (it == keywords_.end() || *it != keyword) return;
+    keywords_.erase(it);
+    ++variantVersion_;
+    Changed();
+}
+
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return std::binary_search(keywords_.begin(), keywords_.end(), keyword);
+}
+
+float Material::Float(std::string_view name, float fallback) const {
+    return Vector(name, glm::vec4(fallback)).x;
+}
+
+glm::vec4 Material::Colour(std::string_view name, glm::vec4 fallback) const { return Vector(name, fallback); }
+
+void Material::SetVector(std::string_view name, glm::vec4 value) {
+    auto it = properties_.find(name);
+    if (it == properties_.end())
+        properties_.emplace(std::string(name), value);
+    else if (it->second != value)
+        it->second = value;
+    else
+        return;
+    Changed();
+}
+
+glm::vec4 Material::Vector(std::string_view name, glm::vec4 fallback) const {
+    auto it = properties_.find(name);
+    return it == properties_.end() ? fallback : it->second;
+}
+
+bool Material::HasProperty(std::string_view name) const {
+    return properties_.find(name) != properties_.end();
+}
+
+void Material::ClearProperty(std::string_view name) {
+    if (auto it = properties_.find(name); it != properties_.end()) {
+        properties_.erase(it);
+        Changed();
+    }
+}
+
+void Material::SetBlend(BlendMode blend) {
+    if (blend == blend_) return;
+    blend_ = blend;
+    Changed();
+}
+
+ShaderProgram* Material::Program(ShaderLibrary& library) const {
+    if (programStamp_ != library.Stamp() || programVersion_ != variantVersion_) {
+        program_ = library.Variant(shader_, keywords_);
+        programStamp_ = library.Stamp();
+        programVersion_ = variantVersion_;
+    }
+    return program_;
+}
+
+std::shared_ptr<Material> MaterialLibrary::Shared(std::string_view name) {
+    auto it = materials_.find(name);
+    if (it == materials_.end())
+        it = materials_.emplace(std::string(name), Material::Create(std::string(name))).first;
+    return it->second;
+}
+
+void MaterialLibrary::Add(std::string name, std::shared_ptr<Material> material) {
+    if (!material) return;
+    material->SetName(name);
+    materials_[std::move(name)] = std::move(material);
+}
+
+}  // namespace engine

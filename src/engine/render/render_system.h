@@ -1,0 +1,63 @@
+#pragma once
+// The drawing phase of the frame: cameras, then canvases, then the screen transition.
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+class Window;
+
+class RenderSystem : public EngineSystem {
+public:
+    /// Registers itself with the running engine; the window and renderer must outlive it.
+    RenderSystem(Window& window, Renderer& renderer, glm::vec2 designSize = {1080.f, 1920.f});
+    ~RenderSystem() override;
+
+    /// The render system of the running engine, or null when it draws nothing (some tests).
+    static RenderSystem* Current();
+
+    Window& GetWindow() { return window_; }
+    Renderer& GetRenderer() { return renderer_; }
+    /// The game's screen: the design size grown to the window's shape at start.
+    const ScreenFit& Fit() const { return fit_; }
+    glm::vec2 ScreenSize() const { return fit_.Screen(); }
+    /// The window changed size: the screen keeps its size and is letterboxed.
+    void OnWindowResized(int width, int height);
+
+    void AddCamera(SceneCamera* camera);
+    void RemoveCamera(SceneCamera* camera);
+    /// The first enabled camera tagged "MainCamera", else the first enabled camera.
+    SceneCamera* MainCamera() const;
+    void AddWorldDrawable(WorldDrawable* drawable);
+    void RemoveWorldDrawable(WorldDrawable* drawable);
+    void AddCanvas(CanvasDrawable* canvas);
+    void RemoveCanvas(CanvasDrawable* canvas);
+
+    /// The full-screen wipe drawn over everything this frame and after, until cleared.
+    void SetScreenTransition(std::optional<ScreenTransition> transition) { transition_ = transition; }
+    glm::vec4 ClearColour() const { return clear_; }
+    void SetClearColour(glm::vec4 colour) { clear_ = colour; }
+
+    /// Draw calls of the last drawn frame.
+    int DrawCalls() const { return renderer_.DrawCalls(); }
+
+    void Draw() override;
+
+private:
+    Window& window_;
+    Renderer& renderer_;
+    ScreenFit fit_;
+    std::vector<SceneCamera*> cameras_;
+    std::vector<WorldDrawable*> world_;
+    std::vector<CanvasDrawable*> canvases_;
+    std::optional<ScreenTransition> transition_;
+    glm::vec4 clear_{0.f, 0.f, 0.f, 1.f};
+};
+
+}  // namespace engine

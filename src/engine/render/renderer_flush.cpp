@@ -1,0 +1,172 @@
+// Sorting the submitted items and drawing them in as few calls as their state allows.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+
+namespace engine {
+
+struct Renderer::Batch {
+    const Pending* item = nullptr;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+};
+
+namespace {
+
+bool SameState(const auto& a, const auto& b) {
+    return a.pass == b.pass && a.material == b.material && a.texture == b.texture && a.clip == b.clip;
+}
+
+void SetBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
+    }
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+void Renderer::Flush() {
+    if (pending_.empty()) return;
+    sorted_.resize(pending_.size());
+    std::iota(sorted_.begin(), sorted_.end(), 0u);
+    // Submission order breaks ties, which makes the sort stable (std::stable_sort's buffer is
+    // deprecated in this standard library).
+    std::sort(sorted_.begin(), sorted_.end(), [this](uint32_t ia, uint32_t ib) {
+        const Pending& a = pending_[ia];
+        const Pending& b = pending_[ib];
+        if (a.pass != b.pass) return a.pass < b.pass;
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return ia < ib;
+    });
+
+    // One index buffer in drawing order, so every batch is one contiguous range of it.
+    indices_.clear();
+    indices_.reserve(localIndices_.size());
+    std::vector<Batch> batches;
+    for (uint32_t i : sorted_) {
+        const Pending& item = pending_[i];
+        auto first = uint32_t(indices_.size());
+        for (uint32_t k = 0; k < item.indexCount; ++k)
+            indices_.push_back(item.firstVertex + localIndices_[item.firstIndex + k]);
+        if (!batches.empty() && SameState(*batches.back().item, item))
+            batches.back().indexCount += item.indexCount;
+        else
+            batches.push_back({&item, first, item.indexCount});
+    }
+
+    BindTarget();
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& batch : batches) DrawBatch(batch);
+    glBindVertexArray(0);
+
+    pending_.clear();
+    vertices_.clear();
+    localIndices_.clear();
+}
+
+void Renderer::DrawBatch(const Batch& batch) {
+    const Pending& item = *batch.item;
+    PixelRect scissor = area_;
+    if (item.clip) {
+        scissor = Intersect(area_, ClipToWindow(*item.clip, passes_[size_t(item.pass)]));
+        if (scissor.width == 0 || scissor.height == 0) return;
+    }
+    // A material whose shader is unknown or broken still shows, with the plain sprite shader.
+    ShaderProgram* program = item.material->Program(shaders_);
+    if (!program) program = spriteMaterial_->Program(shaders_);
+    if (!program) return;
+
+    glUseProgram(program->Handle());
+    if (int at = program->Location("u_viewProjection"); at >= 0)
+        glUniformMatrix4fv(at, 1, GL_FALSE, &passes_[size_t(item.pass)][0][0]);
+    if (int at = program->Location("u_viewport"); at >= 0)
+        glUniform4f(at, float(area_.x), float(window_.Height() - area_.y - area_.height), float(area_.width),
+                    float(area_.height));
+    if (int at = program->Location("_MainTex"); at >= 0) glUniform1i(at, 0);
+    if (int at = program->Location("_MainTex_TexelSize"); at >= 0)
+        glUniform2f(at, 1.f / float(item.texture->Width()), 1.f / float(item.texture->Height()));
+    ApplyMaterial(*program, *item.material);
+    SetBlend(item.material->Blend());
+    glScissor(scissor.x, window_.Height() - (scissor.y + scissor.height), scissor.width, scissor.height);
+    glBindTexture(GL_TEXTURE_2D, item.texture->Handle());
+    glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
+    ++drawCalls_;
+}
+
+void Renderer::ApplyMaterial(ShaderProgram& program, const Material& material) {
+    if (program.appliedMaterial == material.Id() && program.appliedVersion == material.Version()) return;
+    const ShaderSource* own = shaders_.Source(material.Shader());
+    const ShaderSource* fallback = shaders_.Source("sprite");
+    for (const auto& uniform : program.Uniforms()) {
+        if (uniform.name.starts_with("u_") || uniform.name == "_MainTex" ||
+            uniform.name == "_MainTex_TexelSize")
+            continue;
+        // A property the material leaves unset takes the shader's default, never the value that
+        // another material left in the program.
+        glm::vec4 value(0.f);
+        auto fromDefaults = [&](const ShaderSource* source) {
+            if (!source) return false;
+            auto it = source->defaults.find(uniform.name);
+            if (it == source->defaults.end()) return false;
+            value = it->second;
+            return true;
+        };
+        if (auto it = material.Properties().find(uniform.name); it != material.Properties().end())
+            value = it->second;
+        else if (!fromDefaults(own))
+            fromDefaults(fallback);
+        ShaderProgram::Apply(uniform, value);
+    }
+    program.appliedMaterial = material.Id();
+    program.appliedVersion = material.Version();
+}
+
+PixelRect Renderer::ClipToWindow(const FloatRect& clip, const glm::mat4& viewProjection) const {
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (glm::vec2 t : {glm::vec2(0, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(1, 1)}) {
+        glm::vec4 p = viewProjection * glm::vec4(clip.At(t), 0.f, 1.f);
+        glm::vec2 ndc = glm::vec2(p) / (std::abs(p.w) > 1e-9f ? p.w : 1.f);
+        glm::vec2 window{float(area_.x) + (ndc.x + 1.f) * 0.5f * float(area_.width),
+                         float(area_.y) + (1.f - ndc.y) * 0.5f * float(area_.height)};
+        lo = glm::min(lo, window);
+        hi = glm::max(hi, window);
+    }
+    // A clip far off the screen (or a degenerate view) must not overflow the integer rectangle.
+    lo = glm::clamp(lo, glm::vec2(-1e6f), glm::vec2(1e6f));
+    hi = glm::clamp(hi, glm::vec2(-1e6f), glm::vec2(1e6f));
+    auto x0 = int(std::lround(lo.x)), y0 = int(std::lround(lo.y));
+    auto x1 = int(std::lround(hi.x)), y1 = int(std::lround(hi.y));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace engine
