@@ -1,0 +1,227 @@
+#include "engine/text/glyph_raster.h"
+
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+// One clear pixel on every side keeps filtering inside the glyph's own raster.
+constexpr int kPadding = 1;
+
+FT_Pos To26Dot6(double value) { return static_cast<FT_Pos>(std::lround(value * 64.0)); }
+
+// The glyph's outline as cairo draws it (synthetic slant and bold included), in FreeType's form:
+// 26.6 fixed point, y up.
+struct OutlineData {
+    std::vector<FT_Vector> points;
+    std::vector<char> tags;
+    std::vector<short> contours;
+
+    void Close() {
+        const size_t start = contours.empty() ? 0 : static_cast<size_t>(contours.back()) + 1;
+        if (points.size() <= start) return;
+        // A closing point on top of the first is implied by FreeType; a duplicate breaks its joins.
+        if (points.size() - start > 1 && points.back().x == points[start].x &&
+            points.back().y == points[start].y && tags.back() == FT_CURVE_TAG_ON) {
+            points.pop_back();
+            tags.pop_back();
+        }
+        contours.push_back(static_cast<short>(points.size() - 1));
+    }
+
+    void Add(double x, double y, char tag) {
+        points.push_back({To26Dot6(x), To26Dot6(-y)});
+        tags.push_back(tag);
+    }
+};
+
+OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_scaled_font(cr, font);
+    const cairo_glyph_t g{glyph, subpixelX, 0.0};
+    cairo_glyph_path(cr, &g, 1);
+    cairo_path_t* path = cairo_copy_path(cr);
+    OutlineData out;
+    struct {
+        double x = 0.0, y = 0.0;
+    } last;
+    for (int i = 0; path->status == CAIRO_STATUS_SUCCESS && i < path->num_data;
+         i += path->data[i].header.length) {
+        const cairo_path_data_t* data = &path->data[i];
+        switch (data->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                out.Close();
+                out.Add(data[1].point.x, data[1].point.y, FT_CURVE_TAG_ON);
+                break;
+            case CAIRO_PATH_LINE_TO:
+                out.Add(data[1].point.x, data[1].point.y, FT_CURVE_TAG_ON);
+                break;
+            case CAIRO_PATH_CURVE_TO: {
+                // TrueType quadratics reach us raised to cubics; FreeType strokes a quadratic several
+                // times faster, so lower the curve again when it is exactly a raised quadratic.
+                const auto& p0 = last;
+                const auto& c1 = data[1].point;
+                const auto& c2 = data[2].point;
+                const auto& p3 = data[3].point;
+                const double qx = (3.0 * c1.x - p0.x) / 2.0, qy = (3.0 * c1.y - p0.y) / 2.0;
+                const double rx = (3.0 * c2.x - p3.x) / 2.0, ry = (3.0 * c2.y - p3.y) / 2.0;
+                if (std::abs(qx - rx) < 1.0 / 128.0 && std::abs(qy - ry) < 1.0 / 128.0) {
+                    out.Add((qx + rx) / 2.0, (qy + ry) / 2.0, FT_CURVE_TAG_CONIC);
+                } else {
+                    out.Add(c1.x, c1.y, FT_CURVE_TAG_CUBIC);
+                    out.Add(c2.x, c2.y, FT_CURVE_TAG_CUBIC);
+                }
+                out.Add(p3.x, p3.y, FT_CURVE_TAG_ON);
+                break;
+            }
+            case CAIRO_PATH_CLOSE_PATH:
+                out.Close();
+                break;
+        }
+        if (data->header.type != CAIRO_PATH_CLOSE_PATH) {
+            const auto& end = data[data->header.length - 1].point;
+            last.x = end.x, last.y = end.y;
+        }
+    }
+    out.Close();
+    cairo_path_destroy(path);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+}  // namespace
+
+GlyphRasterizer::GlyphRasterizer() {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        Log::Error("Text: FreeType did not start; text outlines are not drawn");
+    }
+}
+
+GlyphRasterizer::~GlyphRasterizer() {
+    if (library_) FT_Done_FreeType(library_);
+}
+
+GlyphBitmap GlyphRasterizer::Rasterize(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
+                                       float outlineWidth, int maxSide) {
+    cairo_glyph_t g{glyph, 0.0, 0.0};
+    cairo_text_extents_t ink;
+    cairo_scaled_font_glyph_extents(font, &g, 1, &ink);
+    const double grow = 2.0 * (std::max(0.f, outlineWidth) + kPadding + 1);
+    if (ink.width + grow > maxSide || ink.height + grow > maxSide) {
+        GlyphBitmap tooLarge;
+        tooLarge.width = static_cast<int>(std::ceil(ink.width + grow));
+        tooLarge.height = static_cast<int>(std::ceil(ink.height + grow));
+        return tooLarge;
+    }
+    return outlineWidth > 0.f ? Outline(font, glyph, subpixelX, outlineWidth) : Fill(font, glyph, subpixelX);
+}
+
+GlyphBitmap GlyphRasterizer::Fill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
+    GlyphBitmap bitmap;
+    cairo_glyph_t g{glyph, 0.0, 0.0};
+    cairo_text_extents_t ink;
+    cairo_scaled_font_glyph_extents(font, &g, 1, &ink);
+    if (ink.width <= 0.0 || ink.height <= 0.0) return bitmap;
+
+    const int x0 = static_cast<int>(std::floor(ink.x_bearing + subpixelX)) - kPadding;
+    const int y0 = static_cast<int>(std::floor(ink.y_bearing)) - kPadding;
+    const int x1 = static_cast<int>(std::ceil(ink.x_bearing + ink.width + subpixelX)) + kPadding;
+    const int y1 = static_cast<int>(std::ceil(ink.y_bearing + ink.height)) + kPadding;
+    bitmap.width = x1 - x0;
+    bitmap.height = y1 - y0;
+    bitmap.offsetX = x0;
+    bitmap.offsetY = y0;
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, bitmap.width, bitmap.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {};
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_scaled_font(cr, font);
+    g.x = subpixelX - x0;
+    g.y = -y0;
+    cairo_show_glyphs(cr, &g, 1);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+    for (int row = 0; row < bitmap.height; ++row)
+        std::memcpy(&bitmap.coverage[static_cast<size_t>(row) * bitmap.width], data + row * stride,
+                    bitmap.width);
+    cairo_surface_destroy(surface);
+    return bitmap;
+}
+
+// Cairo's own stroker takes about twice as long as FreeType's on the same outline (48 px glyphs).
+GlyphBitmap GlyphRasterizer::Outline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
+                                     float outlineWidth) {
+    GlyphBitmap bitmap;
+    OutlineData data = GlyphOutline(font, glyph, subpixelX);
+    if (!library_ || data.points.empty() || data.points.size() > 32767) return bitmap;
+
+    FT_Outline source{};
+    source.n_contours = static_cast<short>(data.contours.size());
+    source.n_points = static_cast<short>(data.points.size());
+    source.points = data.points.data();
+    source.tags = data.tags.data();
+    source.contours = data.contours.data();
+
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library_, &stroker) != 0) return bitmap;
+    FT_Stroker_Set(stroker, To26Dot6(outlineWidth), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Outline grown{};
+    FT_UInt points = 0, contours = 0;
+    // The outside border of every contour: outer shapes grow, holes shrink.
+    const FT_StrokerBorder border = FT_Outline_GetOutsideBorder(&source);
+    if (FT_Stroker_ParseOutline(stroker, &source, false) == 0 &&
+        FT_Stroker_GetBorderCounts(stroker, border, &points, &contours) == 0 && points > 0 &&
+        FT_Outline_New(library_, points, static_cast<FT_Int>(contours), &grown) == 0) {
+        grown.n_points = 0;
+        grown.n_contours = 0;
+        FT_Stroker_ExportBorder(stroker, border, &grown);
+
+        FT_BBox box;
+        FT_Outline_Get_CBox(&grown, &box);
+        const int xMin = static_cast<int>(std::floor(box.xMin / 64.0)) - kPadding;
+        const int yMin = static_cast<int>(std::floor(box.yMin / 64.0)) - kPadding;
+        const int xMax = static_cast<int>(std::ceil(box.xMax / 64.0)) + kPadding;
+        const int yMax = static_cast<int>(std::ceil(box.yMax / 64.0)) + kPadding;
+        bitmap.width = xMax - xMin;
+        bitmap.height = yMax - yMin;
+        bitmap.offsetX = xMin;
+        bitmap.offsetY = -yMax;  // back to y down
+        bitmap.coverage.assign(static_cast<size_t>(bitmap.width) * bitmap.height, 0);
+
+        FT_Outline_Translate(&grown, -xMin * 64, -yMin * 64);
+        FT_Bitmap target{};
+        target.rows = static_cast<unsigned>(bitmap.height);
+        target.width = static_cast<unsigned>(bitmap.width);
+        target.pitch = bitmap.width;
+        target.buffer = bitmap.coverage.data();
+        target.num_grays = 256;
+        target.pixel_mode = FT_PIXEL_MODE_GRAY;
+        if (FT_Outline_Get_Bitmap(library_, &grown, &target) != 0) bitmap = {};
+        FT_Outline_Done(library_, &grown);
+    }
+    FT_Stroker_Done(stroker);
+    return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// Turns one glyph of a Pango font into an A8 raster for the atlas. Internal to the text module.
+#include <cstdint>
+
+#include "engine/text/glyph_atlas.h"
+
+typedef struct _cairo_scaled_font cairo_scaled_font_t;
+typedef struct FT_LibraryRec_* FT_Library;
+
+namespace engine {
+
+class GlyphRasterizer {
+public:
+    GlyphRasterizer();
+    ~GlyphRasterizer();
+    GlyphRasterizer(const GlyphRasterizer&) = delete;
+    GlyphRasterizer& operator=(const GlyphRasterizer&) = delete;
+
+    /// `subpixelX` (0..1) shifts the glyph right inside its raster, so glyphs placed at fractional
+    /// positions keep their exact spacing. With `outlineWidth` > 0 the raster is the glyph grown by
+    /// that many pixels on every side (round joins), for drawing under the fill.
+    /// A glyph whose raster would be wider or taller than `maxSide` comes back with its size but
+    /// no coverage, without the cost of drawing it.
+    GlyphBitmap Rasterize(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX, float outlineWidth,
+                          int maxSide);
+
+private:
+    GlyphBitmap Fill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX);
+    GlyphBitmap Outline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX, float outlineWidth);
+
+    FT_Library library_ = nullptr;
+};
+
+}  // namespace engine
