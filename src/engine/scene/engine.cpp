@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
@@ -72,6 +73,9 @@ void Engine::RunStarts() {
 
 void Engine::Frame(double dt, bool draw) {
     if (shutDown_) return;
+    using Steady = std::chrono::steady_clock;
+    const auto frameStart = Steady::now();
+    Steady::duration drawTime{};
     time_.unscaledDeltaTime = dt;
     time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -99,8 +103,11 @@ void Engine::Frame(double dt, bool draw) {
     for (auto* system : std::vector(systems_)) system->Animate(time_.deltaTime, time_.unscaledDeltaTime);
     ForEachRunning([](Component* c) { c->LateUpdate(); });
     for (auto* system : std::vector(systems_)) system->Layout();
-    if (draw)
+    if (draw) {
+        const auto drawStart = Steady::now();
         for (auto* system : std::vector(systems_)) system->Draw();
+        drawTime = Steady::now() - drawStart;
+    }
     scheduler_.Tick(WakePhase::EndOfFrame, time_.time, time_.unscaledTime, time_.frameCount);
     for (auto* system : std::vector(systems_)) system->EndFrame();
 
@@ -109,6 +116,9 @@ void Engine::Frame(double dt, bool draw) {
     FreeGraveyard();
     std::erase_if(components_, [](const Ref<Component>& ref) { return !ref; });
     if (services_.prefs) services_.prefs->Commit();
+    auto ms = [](Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    lastDrawMs_ = ms(drawTime);
+    lastLogicMs_ = ms(Steady::now() - frameStart - drawTime);
 }
 
 void Engine::FrameFromClock(double targetFps, bool draw) {

@@ -104,6 +104,9 @@ public:
     void Shutdown();
 
     // Statistics.
+    /// Milliseconds of the last frame spent outside drawing, and in drawing (real time).
+    double LastLogicMs() const { return lastLogicMs_; }
+    double LastDrawMs() const { return lastDrawMs_; }
     size_t NodeCount() const;
     size_t ComponentCount() const;
 
@@ -145,6 +148,7 @@ private:
     std::vector<PendingDestroy> destroys_;
     std::vector<std::unique_ptr<Node>> buriedNodes_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
+    double lastLogicMs_ = 0, lastDrawMs_ = 0;
     double nextFrameAt_ = -1;
     double lastClock_ = -1;
     bool quitRequested_ = false;
