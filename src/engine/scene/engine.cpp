@@ -240,6 +240,9 @@ void Engine::Shutdown() {
     FreeGraveyard();
     components_.clear();
     systems_.clear();
+    auto hooks = std::move(shutdownHooks_);
+    shutdownHooks_.clear();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
 }
 
 void Destroy(Object* object, float delay) {

@@ -102,6 +102,9 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     /// Runs the quit hooks and ends every object. Called by the destructor when not done before.
     void Shutdown();
+    /// Work run at the very end of Shutdown, last added first: process-long state (singletons, the
+    /// event bus, systems made on first use) ends with the engine, so the next one starts clean.
+    void AtShutdown(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
     // Statistics.
     /// Milliseconds of the last frame spent outside drawing, and in drawing (real time).
@@ -143,6 +146,7 @@ private:
     RandomSource random_;
     std::unique_ptr<SceneManager> scenes_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::function<void()>> shutdownHooks_;
     std::vector<Ref<Component>> components_;
     std::vector<Invoke> invokes_;
     std::vector<PendingDestroy> destroys_;
