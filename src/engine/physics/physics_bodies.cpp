@@ -244,6 +244,39 @@ bool PhysicsWorld::Awake(BodyId id) const {
     return body && body->IsAwake();
 }
 
+void PhysicsWorld::SetAwake(BodyId id, bool awake) {
+    b2Body* body = impl_->Body(id);
+    if (body) body->SetAwake(awake);
+}
+
+float PhysicsWorld::LinearDamping(BodyId id) const {
+    const b2Body* body = impl_->Body(id);
+    return body ? body->GetLinearDamping() : 0.f;
+}
+
+float PhysicsWorld::AngularDamping(BodyId id) const {
+    const b2Body* body = impl_->Body(id);
+    return body ? body->GetAngularDamping() : 0.f;
+}
+
+void PhysicsWorld::SetDamping(BodyId id, float linear, float angular) {
+    b2Body* body = impl_->Body(id);
+    if (!body || Refuse("damping", glm::vec2{linear, angular})) return;
+    body->SetLinearDamping(std::max(0.f, linear));
+    body->SetAngularDamping(std::max(0.f, angular));
+}
+
+bool PhysicsWorld::FixedRotation(BodyId id) const {
+    const b2Body* body = impl_->Body(id);
+    return body && body->IsFixedRotation();
+}
+
+void PhysicsWorld::SetFixedRotation(BodyId id, bool fixed) {
+    b2Body* body = impl_->Body(id);
+    if (!body || impl_->world.IsLocked()) return;
+    body->SetFixedRotation(fixed);
+}
+
 float PhysicsWorld::Mass(BodyId id) const {
     const b2Body* body = impl_->Body(id);
     return body ? body->GetMass() : 0.f;

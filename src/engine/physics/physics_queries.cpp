@@ -57,6 +57,16 @@ bool CircleOverlaps(const b2Fixture* fixture, const b2Vec2& centre, float radius
     return output.distance <= 10.f * b2_epsilon;
 }
 
+// Each shape once (an edge chain has a fixture per segment), in the order it was first met.
+std::vector<ShapeId> Shapes(const PhysicsWorld::Impl& w, const std::vector<b2Fixture*>& fixtures) {
+    std::vector<ShapeId> result;
+    for (const b2Fixture* f : fixtures) {
+        const ShapeId id = w.ShapeIdOf(PhysicsWorld::Impl::ShapeIndexOf(f));
+        if (std::find(result.begin(), result.end(), id) == result.end()) result.push_back(id);
+    }
+    return result;
+}
+
 // Each body once, in the order its first shape was met.
 std::vector<BodyId> Bodies(const PhysicsWorld::Impl& w, const std::vector<b2Fixture*>& fixtures) {
     std::vector<BodyId> result;
@@ -88,28 +98,48 @@ private:
 };
 }  // namespace
 
-std::vector<BodyId> PhysicsWorld::OverlapCircle(glm::vec2 centre, float radius, QueryFilter filter) const {
+namespace {
+std::vector<b2Fixture*> CircleFixtures(const b2World& world, glm::vec2 centre, float radius,
+                                       QueryFilter filter) {
     if (!Finite(centre) || !std::isfinite(radius) || radius < 0.f) return {};
     const b2Vec2 c = ToB2(centre);
     b2AABB box;
     box.lowerBound = c - b2Vec2(radius, radius);
     box.upperBound = c + b2Vec2(radius, radius);
     Collect candidates(filter);
-    impl_->world.QueryAABB(&candidates, box);
+    world.QueryAABB(&candidates, box);
     std::erase_if(candidates.found, [&](const b2Fixture* f) { return !CircleOverlaps(f, c, radius); });
-    return Bodies(*impl_, candidates.found);
+    return std::move(candidates.found);
 }
 
-std::vector<BodyId> PhysicsWorld::OverlapPoint(glm::vec2 point, QueryFilter filter) const {
+std::vector<b2Fixture*> PointFixtures(const b2World& world, glm::vec2 point, QueryFilter filter) {
     if (!Finite(point)) return {};
     const b2Vec2 p = ToB2(point);
     b2AABB box;
     box.lowerBound = p;
     box.upperBound = p;
     Collect candidates(filter);
-    impl_->world.QueryAABB(&candidates, box);
+    world.QueryAABB(&candidates, box);
     std::erase_if(candidates.found, [&](const b2Fixture* f) { return !f->TestPoint(p); });
-    return Bodies(*impl_, candidates.found);
+    return std::move(candidates.found);
+}
+}  // namespace
+
+std::vector<BodyId> PhysicsWorld::OverlapCircle(glm::vec2 centre, float radius, QueryFilter filter) const {
+    return Bodies(*impl_, CircleFixtures(impl_->world, centre, radius, filter));
+}
+
+std::vector<BodyId> PhysicsWorld::OverlapPoint(glm::vec2 point, QueryFilter filter) const {
+    return Bodies(*impl_, PointFixtures(impl_->world, point, filter));
+}
+
+std::vector<ShapeId> PhysicsWorld::OverlapCircleShapes(glm::vec2 centre, float radius,
+                                                       QueryFilter filter) const {
+    return Shapes(*impl_, CircleFixtures(impl_->world, centre, radius, filter));
+}
+
+std::vector<ShapeId> PhysicsWorld::OverlapPointShapes(glm::vec2 point, QueryFilter filter) const {
+    return Shapes(*impl_, PointFixtures(impl_->world, point, filter));
 }
 
 std::optional<RayHit> PhysicsWorld::RayCast(glm::vec2 from, glm::vec2 to, QueryFilter filter) const {

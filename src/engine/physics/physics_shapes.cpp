@@ -164,4 +164,17 @@ void PhysicsWorld::SetTrigger(ShapeId id, bool trigger) {
     for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 
+void PhysicsWorld::SetFilter(ShapeId id, uint16_t category, uint16_t mask) {
+    Impl::ShapeSlot* slot = impl_->Slot(id);
+    if (!slot) return;
+    b2Filter filter;
+    filter.categoryBits = category;
+    filter.maskBits = mask;
+    for (b2Fixture* f : slot->fixtures) f->SetFilterData(filter);
+    // Pairs are only looked at while a body of theirs is awake.
+    b2Body* body = impl_->bodies[slot->body].body;
+    body->SetAwake(true);
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
 }  // namespace engine

@@ -82,6 +82,13 @@ public:
     /// A disabled body keeps its place but takes no part in steps, contacts or queries.
     void SetEnabled(BodyId body, bool enabled);
     bool Awake(BodyId body) const;
+    /// Puts the body to rest or wakes it; a sleeping body wakes by itself when touched.
+    void SetAwake(BodyId body, bool awake);
+    float LinearDamping(BodyId body) const;
+    float AngularDamping(BodyId body) const;
+    void SetDamping(BodyId body, float linear, float angular);
+    bool FixedRotation(BodyId body) const;
+    void SetFixedRotation(BodyId body, bool fixed);
 
     float Mass(BodyId body) const;
     /// Fixes the body's mass whatever its shapes' densities, now and after shapes are added;
@@ -102,6 +109,8 @@ public:
     bool IsTrigger(ShapeId shape) const;
     /// Contacts already touching keep the kind they began with until they end.
     void SetTrigger(ShapeId shape, bool trigger);
+    /// New category and mask; pairs that may no longer meet end at the next step.
+    void SetFilter(ShapeId shape, uint16_t category, uint16_t mask);
 
     // ---- queries (they see every move and every new body at once, stepped or not)
 
@@ -109,6 +118,9 @@ public:
     std::vector<BodyId> OverlapCircle(glm::vec2 centre, float radius, QueryFilter filter = {}) const;
     /// Bodies with a solid area (circle or box) containing the point. Edges have no area.
     std::vector<BodyId> OverlapPoint(glm::vec2 point, QueryFilter filter = {}) const;
+    /// The same two queries shape by shape, for bodies that carry several colliders.
+    std::vector<ShapeId> OverlapCircleShapes(glm::vec2 centre, float radius, QueryFilter filter = {}) const;
+    std::vector<ShapeId> OverlapPointShapes(glm::vec2 point, QueryFilter filter = {}) const;
     /// The first shape the segment from `from` to `to` meets.
     std::optional<RayHit> RayCast(glm::vec2 from, glm::vec2 to, QueryFilter filter = {}) const;
 
