@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -41,15 +42,39 @@ public:
 
     /// The full-screen wipe drawn over everything this frame and after, until cleared.
     void SetScreenTransition(std::optional<ScreenTransition> transition) { transition_ = transition; }
+    /// What the screen shows when no camera draws; otherwise the first camera's own clear colour.
     glm::vec4 ClearColour() const { return clear_; }
     void SetClearColour(glm::vec4 colour) { clear_ = colour; }
 
     /// Draw calls of the last drawn frame.
     int DrawCalls() const { return renderer_.DrawCalls(); }
 
+    /// Where bodies are drawn between physics steps; null draws every node where it is. The
+    /// source must outlive the system or be reset first.
+    void SetPoseSource(const DrawPoseSource* poses) { poses_ = poses; }
+    const DrawPoseSource* PoseSource() const { return poses_; }
+
+    /// Cameras in drawing order: by depth, equal depths in the order they registered.
+    std::vector<SceneCamera*> Cameras() const;
+    size_t WorldDrawableCount() const;
+    size_t CanvasCount() const;
+
+    /// One frame: each enabled camera by depth draws the world drawables its mask sees, then each
+    /// canvas by sorting order in a screen pass of its own, then the transition. Nothing is shown:
+    /// the caller swaps (after reading pixels, if it wants them).
     void Draw() override;
+    /// The engine is ending: forgets every registration, and is nobody's current system after.
+    void Shutdown() override;
 
 private:
+    /// Holds a walk open: entries removed meanwhile are blanked, and squeezed out when it ends.
+    class WalkGuard;
+    void Squeeze();
+
+    Engine* engine_ = nullptr;
+    const DrawPoseSource* poses_ = nullptr;
+    int walking_ = 0;
+    bool blanked_ = false;
     Window& window_;
     Renderer& renderer_;
     ScreenFit fit_;

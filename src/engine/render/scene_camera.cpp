@@ -1,0 +1,85 @@
+#include "engine/render/scene_camera.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/render_system.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+void SceneCamera::Describe(TypeInfo<SceneCamera>& type) {
+    type.Field("orthographicSize", &SceneCamera::orthographicSize_)
+        .Field("depth", &SceneCamera::depth_)
+        .Field("cullingMask", &SceneCamera::cullingMask_)
+        .Field("clearColour", &SceneCamera::clearColour_)
+        .Field("nearClip", &SceneCamera::nearClip_)
+        .Field("farClip", &SceneCamera::farClip_);
+}
+
+SceneCamera* SceneCamera::Main() {
+    if (RenderSystem* render = RenderSystem::Current())
+        if (SceneCamera* camera = render->MainCamera()) return camera;
+    if (!Engine::Exists()) return nullptr;
+    // No render system (or cameras that woke before it): game code still finds its camera, by the
+    // same rule the render system uses.
+    SceneCamera* first = nullptr;
+    for (SceneCamera* camera : Engine::Current().Scenes().FindObjectsOfType<SceneCamera>()) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (camera->GetNode()->Tag() == kMainTag) return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+SceneCamera::~SceneCamera() {
+    // Normally gone from the lists since it was disabled; this covers a camera freed without that.
+    if (RenderSystem* render = RenderSystem::Current()) render->RemoveCamera(this);
+}
+
+void SceneCamera::OnEnable() {
+    if (RenderSystem* render = RenderSystem::Current()) render->AddCamera(this);
+}
+
+void SceneCamera::OnDisable() {
+    if (RenderSystem* render = RenderSystem::Current()) render->RemoveCamera(this);
+}
+
+glm::vec2 SceneCamera::ScreenSize() const {
+    if (RenderSystem* render = RenderSystem::Current()) return render->ScreenSize();
+    return {1080.f, 1920.f};
+}
+
+glm::vec3 SceneCamera::ViewPosition() const { return GetNode() ? GetNode()->Position() : glm::vec3(0.f); }
+
+Camera SceneCamera::View() const {
+    Camera camera;
+    camera.SetPosition(ViewPosition());
+    camera.SetHalfHeight(orthographicSize_);
+    glm::vec2 screen = ScreenSize();
+    camera.SetAspect(screen.y > 0.f ? screen.x / screen.y : 1.f);
+    camera.SetDepthRange(nearClip_, farClip_);
+    return camera;
+}
+
+glm::vec2 SceneCamera::WorldToScreen(glm::vec3 world) const {
+    return View().WorldToScreen(world, ScreenSize());
+}
+
+glm::vec3 SceneCamera::ScreenToWorld(glm::vec2 screen, float planeZ) const {
+    return View().ScreenToWorld(screen, ScreenSize(), planeZ);
+}
+
+glm::vec3 SceneCamera::WorldToViewport(glm::vec3 world) const {
+    glm::vec2 screen = ScreenSize();
+    glm::vec2 onScreen = WorldToScreen(world) / screen;
+    return {onScreen, glm::dot(world - ViewPosition(), ViewDirection())};
+}
+
+glm::vec3 SceneCamera::WindowToWorld(glm::vec2 window, float planeZ) const {
+    glm::vec2 screen{window.x, ScreenSize().y - window.y};
+    if (RenderSystem* render = RenderSystem::Current()) screen = render->Fit().WindowToScreen(window);
+    return ScreenToWorld(screen, planeZ);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// A camera on a node of the scene: it looks along +z from the node's position and draws the world
+// drawables whose node layer its culling mask lets through.
+//
+//   {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10],
+//    "SceneCamera": {"orthographicSize": 9.6, "depth": 0, "clearColour": "#FFE9B8"}}
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class SceneCamera : public Component {
+public:
+    static constexpr const char* kTypeName = "SceneCamera";
+    /// The node tag that makes a camera the main one.
+    static constexpr std::string_view kMainTag = "MainCamera";
+
+    /// The main camera of the render system; without one (tests that draw nothing) the first
+    /// active camera tagged "MainCamera" in the scenes, else the first active camera. Null when none.
+    static SceneCamera* Main();
+
+    ~SceneCamera() override;
+
+    /// Half the height of the view in world units.
+    float OrthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    /// Lower depths draw first.
+    float Depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    /// Bit n lets through nodes of layer n (0 to 31); nodes of other layers are never drawn.
+    uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer) & 1u; }
+    /// The colour behind everything when this camera draws first.
+    glm::vec4 ClearColour() const { return clearColour_; }
+    void SetClearColour(glm::vec4 colour) { clearColour_ = colour; }
+    float NearClip() const { return nearClip_; }
+    float FarClip() const { return farClip_; }
+    void SetClipRange(float nearClip, float farClip) {
+        nearClip_ = nearClip;
+        farClip_ = farClip;
+    }
+
+    /// The game's screen this camera draws into, in its own pixels (1080 x 1920 with no render
+    /// system).
+    glm::vec2 ScreenSize() const;
+    /// The camera as it draws now: its node's world position, its size, the screen's aspect.
+    Camera View() const;
+    glm::mat4 ViewProjection() const { return View().ViewProjection(); }
+    glm::vec3 ViewPosition() const;
+    glm::vec3 ViewDirection() const { return {0.f, 0.f, 1.f}; }
+
+    /// Game-screen pixels, origin bottom-left.
+    glm::vec2 WorldToScreen(glm::vec3 world) const;
+    /// The world point under a screen point on the plane z = `planeZ` (the board lies at 0).
+    glm::vec3 ScreenToWorld(glm::vec2 screen, float planeZ = 0.f) const;
+    /// x, y as fractions of the view from its bottom-left corner; z the distance along the view.
+    glm::vec3 WorldToViewport(glm::vec3 world) const;
+    /// The world point under a window pixel (origin top-left, as input reports it), through the
+    /// render system's letterboxing; without a render system window and screen pixels agree.
+    glm::vec3 WindowToWorld(glm::vec2 window, float planeZ = 0.f) const;
+
+    static void Describe(TypeInfo<SceneCamera>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float orthographicSize_ = 9.6f;
+    float depth_ = 0.f;
+    uint32_t cullingMask_ = 0xFFFFFFFFu;
+    glm::vec4 clearColour_{0.f, 0.f, 0.f, 1.f};
+    float nearClip_ = 0.3f;
+    float farClip_ = 1000.f;
+};
+
+}  // namespace engine
