@@ -1,0 +1,247 @@
+#include "engine/tween/node_tweens.h"
+
+#include "engine/platform/log.h"
+#include "engine/tween/value_tween.h"
+
+namespace engine {
+namespace detail {
+
+glm::quat QuatFromEuler(const glm::vec3& degrees) {
+    glm::vec3 r = glm::radians(degrees);
+    glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+namespace {
+
+/// The property reached through a node that may be destroyed: reads give T{} and writes do nothing
+/// once it is gone (the system kills the tween before its next update).
+template <class T, class Get, class Set>
+Tween OnNode(Node* node, const T& end, float duration, Get get, Set set) {
+    if (!node) return {};
+    Ref<Node> ref(node);
+    Tween handle = LaunchValue<T>(
+        [ref, get]() -> T {
+            Node* n = ref.Get();
+            return n ? get(*n) : T{};
+        },
+        [ref, set](const T& value) {
+            if (Node* n = ref.Get()) set(*n, value);
+        },
+        end, duration);
+    return handle.SetTarget(node);
+}
+
+template <int Axis>
+Tween WorldAxis(Node* node, float end, float duration) {
+    return OnNode<float>(
+        node, end, duration, [](Node& n) { return n.Position()[Axis]; },
+        [](Node& n, float v) {
+            glm::vec3 p = n.Position();
+            p[Axis] = v;
+            n.SetPosition(p);
+        });
+}
+
+template <int Axis>
+Tween LocalAxis(Node* node, float end, float duration) {
+    return OnNode<float>(
+        node, end, duration, [](Node& n) { return n.LocalPosition()[Axis]; },
+        [](Node& n, float v) {
+            glm::vec3 p = n.LocalPosition();
+            p[Axis] = v;
+            n.SetLocalPosition(p);
+        });
+}
+
+template <int Axis>
+Tween ScaleAxis(Node* node, float end, float duration) {
+    return OnNode<float>(
+        node, end, duration, [](Node& n) { return n.LocalScale()[Axis]; },
+        [](Node& n, float v) {
+            glm::vec3 s = n.LocalScale();
+            s[Axis] = v;
+            n.SetLocalScale(s);
+        });
+}
+
+RectTransform* RectOf(Node* node) {
+    if (!node) return nullptr;
+    if (!node->Rect()) Log::Warn("A rect tween on \"{}\", which has no rect, does nothing", node->Name());
+    return node->Rect();
+}
+
+template <int Axis>
+Tween AnchorAxis(Node* node, float end, float duration) {
+    if (!RectOf(node)) return {};
+    return OnNode<float>(
+        node, end, duration, [](Node& n) { return n.Rect()->AnchoredPosition()[Axis]; },
+        [](Node& n, float v) {
+            glm::vec2 p = n.Rect()->AnchoredPosition();
+            p[Axis] = v;
+            n.Rect()->SetAnchoredPosition(p);
+        });
+}
+
+/// Rotation by Euler angles in one of the four modes.
+class RotateCore final : public TweenCore {
+public:
+    RotateCore(Node* node, bool world, RotateMode mode, const glm::vec3& degrees, float seconds)
+        : node_(node), world_(world), mode_(mode), given_(degrees) {
+        duration = std::max(0.f, seconds);
+        target.Reset(node);
+    }
+
+protected:
+    void OnBegin() override {
+        Node* node = node_.Get();
+        if (!node) return;
+        // The Add modes work where their axes live, whichever rotation the factory named.
+        useWorld_ = mode_ == RotateMode::WorldAxisAdd || (world_ && mode_ != RotateMode::LocalAxisAdd);
+        startRotation_ = useWorld_ ? node->Rotation() : node->LocalRotation();
+        startEuler_ = useWorld_ ? node->EulerAngles() : node->LocalEulerAngles();
+        endEuler_ = relative ? startEuler_ + given_ : given_;
+        endRotation_ = QuatFromEuler(endEuler_);
+    }
+
+    void Apply(float eased, int cycle) override {
+        Node* node = node_.Get();
+        if (!node) return;
+        const float progress = static_cast<float>(cycle) + eased;
+        glm::quat rotation;
+        switch (mode_) {
+            case RotateMode::Fast:
+                rotation = glm::slerp(startRotation_, endRotation_, eased);
+                break;
+            case RotateMode::FastBeyond360:
+                rotation = QuatFromEuler(startEuler_ + (endEuler_ - startEuler_) * progress);
+                break;
+            case RotateMode::WorldAxisAdd:
+                rotation = QuatFromEuler(given_ * progress) * startRotation_;
+                break;
+            case RotateMode::LocalAxisAdd:
+                rotation = startRotation_ * QuatFromEuler(given_ * progress);
+                break;
+        }
+        useWorld_ ? node->SetRotation(rotation) : node->SetLocalRotation(rotation);
+    }
+
+private:
+    Ref<Node> node_;
+    bool world_;
+    RotateMode mode_;
+    glm::vec3 given_;
+    bool useWorld_ = true;
+    glm::quat startRotation_{1, 0, 0, 0}, endRotation_{1, 0, 0, 0};
+    glm::vec3 startEuler_{0}, endEuler_{0};
+};
+
+class LookAtCore final : public TweenCore {
+public:
+    LookAtCore(Node* node, const glm::vec3& point, const glm::vec3& up, float seconds)
+        : node_(node), point_(point), up_(up) {
+        duration = std::max(0.f, seconds);
+        target.Reset(node);
+    }
+
+protected:
+    void OnBegin() override {
+        Node* node = node_.Get();
+        if (!node) return;
+        // The node knows how it looks at a point; ask it, then put it back.
+        start_ = node->Rotation();
+        node->LookAt(point_, up_);
+        end_ = node->Rotation();
+        node->SetRotation(start_);
+    }
+    void Apply(float eased, int) override {
+        if (Node* node = node_.Get()) node->SetRotation(glm::slerp(start_, end_, eased));
+    }
+
+private:
+    Ref<Node> node_;
+    glm::vec3 point_, up_;
+    glm::quat start_{1, 0, 0, 0}, end_{1, 0, 0, 0};
+};
+
+}  // namespace
+}  // namespace detail
+
+namespace tween {
+using detail::OnNode;
+
+Tween Move(Node* node, const glm::vec3& end, float duration) {
+    return OnNode<glm::vec3>(
+        node, end, duration, [](Node& n) { return n.Position(); },
+        [](Node& n, const glm::vec3& v) { n.SetPosition(v); });
+}
+Tween MoveX(Node* node, float end, float duration) { return detail::WorldAxis<0>(node, end, duration); }
+Tween MoveY(Node* node, float end, float duration) { return detail::WorldAxis<1>(node, end, duration); }
+Tween MoveZ(Node* node, float end, float duration) { return detail::WorldAxis<2>(node, end, duration); }
+
+Tween MoveLocal(Node* node, const glm::vec3& end, float duration) {
+    return OnNode<glm::vec3>(
+        node, end, duration, [](Node& n) { return n.LocalPosition(); },
+        [](Node& n, const glm::vec3& v) { n.SetLocalPosition(v); });
+}
+Tween LocalMoveX(Node* node, float end, float duration) { return detail::LocalAxis<0>(node, end, duration); }
+Tween LocalMoveY(Node* node, float end, float duration) { return detail::LocalAxis<1>(node, end, duration); }
+Tween LocalMoveZ(Node* node, float end, float duration) { return detail::LocalAxis<2>(node, end, duration); }
+
+Tween AnchorPos(Node* node, const glm::vec2& end, float duration) {
+    if (!detail::RectOf(node)) return {};
+    return OnNode<glm::vec2>(
+        node, end, duration, [](Node& n) { return n.Rect()->AnchoredPosition(); },
+        [](Node& n, const glm::vec2& v) { n.Rect()->SetAnchoredPosition(v); });
+}
+Tween AnchorPosX(Node* node, float end, float duration) { return detail::AnchorAxis<0>(node, end, duration); }
+Tween AnchorPosY(Node* node, float end, float duration) { return detail::AnchorAxis<1>(node, end, duration); }
+
+Tween SizeDelta(Node* node, const glm::vec2& end, float duration) {
+    if (!detail::RectOf(node)) return {};
+    return OnNode<glm::vec2>(
+        node, end, duration, [](Node& n) { return n.Rect()->SizeDelta(); },
+        [](Node& n, const glm::vec2& v) { n.Rect()->SetSizeDelta(v); });
+}
+
+Tween Scale(Node* node, const glm::vec3& end, float duration) {
+    return OnNode<glm::vec3>(
+        node, end, duration, [](Node& n) { return n.LocalScale(); },
+        [](Node& n, const glm::vec3& v) { n.SetLocalScale(v); });
+}
+Tween Scale(Node* node, float end, float duration) { return Scale(node, glm::vec3(end), duration); }
+Tween ScaleX(Node* node, float end, float duration) { return detail::ScaleAxis<0>(node, end, duration); }
+Tween ScaleY(Node* node, float end, float duration) { return detail::ScaleAxis<1>(node, end, duration); }
+Tween ScaleZ(Node* node, float end, float duration) { return detail::ScaleAxis<2>(node, end, duration); }
+
+Tween Rotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode) {
+    if (!node) return {};
+    return Launch(std::make_shared<detail::RotateCore>(node, true, mode, degrees, duration));
+}
+
+Tween LocalRotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode) {
+    if (!node) return {};
+    return Launch(std::make_shared<detail::RotateCore>(node, false, mode, degrees, duration));
+}
+
+Tween RotateQuaternion(Node* node, const glm::quat& end, float duration) {
+    return OnNode<glm::quat>(
+        node, end, duration, [](Node& n) { return n.Rotation(); },
+        [](Node& n, const glm::quat& q) { n.SetRotation(q); });
+}
+
+Tween LocalRotateQuaternion(Node* node, const glm::quat& end, float duration) {
+    return OnNode<glm::quat>(
+        node, end, duration, [](Node& n) { return n.LocalRotation(); },
+        [](Node& n, const glm::quat& q) { n.SetLocalRotation(q); });
+}
+
+Tween LookAt(Node* node, const glm::vec3& point, float duration, const glm::vec3& up) {
+    if (!node) return {};
+    return Launch(std::make_shared<detail::LookAtCore>(node, point, up, duration));
+}
+
+}  // namespace tween
+}  // namespace engine
