@@ -75,6 +75,8 @@ protected:
     std::vector<MethodInfo> methods_;
     const TypeInfoBase* base_ = nullptr;
     bool isComponent_ = false;
+    bool autoNamed_ = false;
+    friend class TypeRegistry;
 };
 
 template <class T>
@@ -158,12 +160,26 @@ private:
 template <class T>
 const TypeInfoBase& TypeRegistry::Get() {
     if (const TypeInfoBase* found = Find<T>()) return *found;
-    return Register<T>(DescribedName<T>());
+    const TypeInfoBase& made = Register<T>(DescribedName<T>());
+    const_cast<TypeInfoBase&>(made).autoNamed_ = true;
+    return made;
 }
 
 template <class T>
 const TypeInfoBase& TypeRegistry::Register(std::string name) {
-    if (const TypeInfoBase* found = Find<T>()) return *found;
+    if (const TypeInfoBase* found = Find<T>()) {
+        // A type first met by use got a stand-in name; registering it by name gives the real one.
+        if (found->autoNamed_ && found->name_ != name) {
+            auto* named = const_cast<TypeInfoBase*>(found);
+            ByName().erase(named->name_);
+            named->name_ = name;
+            named->autoNamed_ = false;
+            ByName()[name] = named;
+        } else if (found->name_ != name) {
+            ByName()[name] = found;  // a second name for the same type
+        }
+        return *found;
+    }
     auto info = std::make_unique<TypeInfo<T>>(name);
     TypeInfo<T>* raw = info.get();
     ByType()[std::type_index(typeid(T))] = std::move(info);
