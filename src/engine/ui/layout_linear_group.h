@@ -1,0 +1,57 @@
+#pragma once
+// Rows and columns: children side by side (HorizontalLayoutGroup) or one above the other
+// (VerticalLayoutGroup), with spacing between them.
+#include "engine/ui/layout_group.h"
+
+namespace engine {
+
+class LinearLayoutGroup : public LayoutGroup {
+public:
+    float Spacing() const { return spacing_; }
+    void SetSpacing(float spacing) { spacing_ = spacing, Changed(); }
+    /// When on, the group sets the children's widths (heights) from their layout sizes; when
+    /// off it only places them and they keep their own sizes.
+    bool ChildControlWidth() const { return childControlWidth_; }
+    void SetChildControlWidth(bool on) { childControlWidth_ = on, Changed(); }
+    bool ChildControlHeight() const { return childControlHeight_; }
+    void SetChildControlHeight(bool on) { childControlHeight_ = on, Changed(); }
+    /// When on, every child counts as flexible, so spare room is shared out among them.
+    bool ChildForceExpandWidth() const { return childForceExpandWidth_; }
+    void SetChildForceExpandWidth(bool on) { childForceExpandWidth_ = on, Changed(); }
+    bool ChildForceExpandHeight() const { return childForceExpandHeight_; }
+    void SetChildForceExpandHeight(bool on) { childForceExpandHeight_ = on, Changed(); }
+    /// Lays the children out from the last to the first.
+    bool ReverseArrangement() const { return reverseArrangement_; }
+    void SetReverseArrangement(bool on) { reverseArrangement_ = on, Changed(); }
+
+    void CalculateLayoutInput(int axis) override;
+    void SetLayout(int axis) override;
+
+    static void Describe(TypeInfo<LinearLayoutGroup>& type);
+
+protected:
+    explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+private:
+    LayoutSizes ChildSizes(Node* child, int axis) const;
+
+    bool vertical_;
+    float spacing_ = 0;
+    bool childControlWidth_ = false, childControlHeight_ = false;
+    bool childForceExpandWidth_ = false, childForceExpandHeight_ = false;
+    bool reverseArrangement_ = false;
+};
+
+class HorizontalLayoutGroup : public LinearLayoutGroup {
+public:
+    HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
+    static void Describe(TypeInfo<HorizontalLayoutGroup>& type) { type.Base<LinearLayoutGroup>(); }
+};
+
+class VerticalLayoutGroup : public LinearLayoutGroup {
+public:
+    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
+    static void Describe(TypeInfo<VerticalLayoutGroup>& type) { type.Base<LinearLayoutGroup>(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/ui/pointer_event.h"
+
+namespace engine {
+
+glm::vec2 ScreenToLocal(const Node* node, glm::vec2 screenPoint) {
+    return glm::vec2(node->InverseTransformPoint(glm::vec3(screenPoint, 0.f)));
+}
+
+glm::vec2 LocalToScreen(const Node* node, glm::vec2 localPoint) {
+    return glm::vec2(node->TransformPoint(glm::vec3(localPoint, 0.f)));
+}
+
+glm::vec2 ScreenCenter(const Node* node) {
+    if (RectTransform* rect = node->Rect()) return LocalToScreen(node, rect->LocalRect().Center());
+    return glm::vec2(node->Position());
+}
+
+}  // namespace engine
