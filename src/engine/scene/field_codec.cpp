@@ -42,7 +42,9 @@ Node* FindFrom(Node* root, std::string_view path) {
 }
 }  // namespace
 
-Node* LoadContext::FindNode(std::string_view path, Node* scope) {
+Node* LoadContext::FindNode(std::string_view path, Node* scope, Node* owner) {
+    if (owner && owner->IsAlive() && !path.empty())
+        if (Node* found = owner->Find(path)) return found;
     if (scope && scope->IsAlive())
         if (Node* found = FindFrom(scope, path)) return found;
     return FindFrom(root_, path);

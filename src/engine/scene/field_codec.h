@@ -40,9 +40,13 @@ public:
     void Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }
     void RunDeferred();
 
-    /// The node a reference path names: relative to `scope` (the node a template built) when it
-    /// resolves there, else relative to the file's root. A path may begin with the root's name.
-    virtual Node* FindNode(std::string_view path, Node* scope = nullptr);
+    /// The node a reference path names: relative to `owner` (the node whose field it is), then to
+    /// `scope` (the node a template built), then to the file's root; the first that resolves wins.
+    /// A path may begin with the name of the node it is relative to.
+    virtual Node* FindNode(std::string_view path, Node* scope = nullptr, Node* owner = nullptr);
+    /// The node whose component is being read: its own subtree is searched first.
+    void SetOwner(Node* node) { owner_ = node; }
+    Node* Owner() const { return owner_; }
     /// Template roots being built, innermost last: references written in a template resolve there.
     void PushScope(Node* node) { scopes_.push_back(node); }
     void PopScope() { scopes_.pop_back(); }
@@ -56,6 +60,7 @@ private:
     std::vector<std::function<void()>> deferred_;
     Node* root_ = nullptr;
     std::vector<Node*> scopes_;
+    Node* owner_ = nullptr;
     int errors_ = 0;
 };
 

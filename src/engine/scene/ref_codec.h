@@ -17,9 +17,10 @@ struct FieldCodec<Ref<T>> {
         std::string path = json.get<std::string>();
         std::string where = ctx.Where();
         Ref<Node> scope(ctx.Scope());
+        Ref<Node> owner(ctx.Owner());
         // The target may be built after this field: resolve once the whole file exists.
-        ctx.Defer([&value, path, where, scope, &ctx] {
-            Node* node = ctx.FindNode(path, scope.Get());
+        ctx.Defer([&value, path, where, scope, owner, &ctx] {
+            Node* node = ctx.FindNode(path, scope.Get(), owner.Get());
             T* target = nullptr;
             if constexpr (std::is_same_v<T, Node>)
                 target = node;

@@ -237,7 +237,9 @@ std::unique_ptr<Node> BuildNode(const Json& rawSpec, LoadContext& ctx) {
                     if (fields["enabled"].is_boolean()) component->SetEnabled(fields["enabled"].get<bool>());
                     fields.erase("enabled");
                 }
+                ctx.SetOwner(node.get());
                 type->ReadFields(fields, component->Self(), ctx);
+                ctx.SetOwner(nullptr);
             } else if (!value.is_null()) {
                 ctx.Error("expected an object of fields");
             }

@@ -25,7 +25,7 @@ struct Rendered {
 
 std::map<std::string, Rendered> RenderAll() {
     std::map<std::string, Rendered> all;
-    for (const auto& entry : fs::directory_iterator(SoundsDir())) {
+    for (const auto& entry : fs::recursive_directory_iterator(SoundsDir())) {
         if (entry.path().extension() != ".json") continue;
         std::string error;
         auto recipe = LoadRecipe(entry.path(), &error);

@@ -1,0 +1,160 @@
+#include "game/game_host.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
+#include "engine/net/web_client.h"
+#include "engine/net/web_system.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/data_dir.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preference_store.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input_system.h"
+#include "game/registration.h"
+
+namespace game {
+
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+std::unique_ptr<GameHost> GameHost::Create(const Options& options, std::string* error) {
+    std::unique_ptr<GameHost> host(new GameHost());
+    if (!host->Start(options, error)) return nullptr;
+    return host;
+}
+
+bool GameHost::Start(const Options& options, std::string* error) {
+    auto data = engine::PrepareDataDir(options.dataDir, error);
+    if (!data) return false;
+    dataDir_ = *data;
+
+    if (options.playtest) {
+        auto clock = std::make_unique<engine::SimulatedClock>(options.nowMs.value_or(1'767'225'600'000));
+        simulated_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = std::make_unique<engine::SystemClock>();
+    }
+
+    std::string storeError;
+    prefs_ = engine::PreferenceStore::Open(dataDir_ / "preferences.sqlite", &storeError);
+    if (!prefs_) {
+        if (error) *error = "cannot open the preference store in " + dataDir_.string() + ": " + storeError;
+        return false;
+    }
+    if (options.prefsFile) {
+        std::ifstream in(*options.prefsFile);
+        nlohmann::json json;
+        try {
+            json = nlohmann::json::parse(in);
+        } catch (const std::exception&) {
+            if (error) *error = options.prefsFile->string() + ": not a JSON object of preference values";
+            return false;
+        }
+        std::string applyError;
+        if (!prefs_->ApplyJson(json, &applyError)) {
+            if (error) *error = options.prefsFile->string() + ": " + applyError;
+            return false;
+        }
+        prefs_->Commit();
+    }
+
+    engine::WindowOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    if (options.playtest) {
+        windowOptions.headless = true;
+        if (!windowOptions.width) windowOptions.width = 540, windowOptions.height = 960;
+    }
+    window_ = engine::Window::Create(windowOptions, error);
+    if (!window_) return false;
+    renderer_ = engine::Renderer::Create(*window_, error);
+    if (!renderer_) return false;
+
+    audio_ = options.playtest ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
+
+    std::filesystem::path assets = ExecutableDir() / "assets";
+    resources_ =
+        std::make_unique<engine::Resources>(std::vector<std::filesystem::path>{assets, assets / "data"});
+
+    engine::EngineServices services;
+    services.clock = clock_.get();
+    services.prefs = prefs_.get();
+    services.seed = options.seed.value_or(0);
+    services.loadJson = [resources = resources_.get()](std::string_view path, std::string* why) {
+        return resources->Json(path, why);
+    };
+    engine_ = std::make_unique<engine::Engine>(services);
+    renderSystem_ = std::make_unique<engine::RenderSystem>(*window_, *renderer_);
+    audioSystem_ = std::make_unique<engine::AudioSystem>(*audio_);
+    web_ = std::make_unique<engine::WebClient>();
+    webSystem_ = std::make_unique<engine::WebSystem>(*web_);
+    engine::Input().SetTextInputHook([window = window_.get()](bool on) { window->SetTextInput(on); });
+    RegisterEverything(*resources_, *renderer_, *audio_);
+
+    std::string first = options.scene.empty() ? "Gallery" : options.scene;
+    if (!engine_->Scenes().LoadScene(first)) {
+        if (error) *error = "the scene " + first + " cannot be loaded (see the problems above)";
+        return false;
+    }
+    return true;
+}
+
+GameHost::~GameHost() {
+    // The engine ends before the window and renderer whose resources its objects hold.
+    if (engine_) engine_->Shutdown();
+    webSystem_.reset();
+    web_.reset();
+    audioSystem_.reset();
+    renderSystem_.reset();
+    engine_.reset();
+    resources_.reset();
+    audio_.reset();
+    renderer_.reset();
+    window_.reset();
+    if (prefs_) prefs_->Commit();
+}
+
+bool GameHost::QuitRequested() const { return engine_->QuitRequested(); }
+
+void GameHost::Inject(const engine::InputEvent& event) { pending_.push_back(event); }
+
+void GameHost::StepSimulated(bool draw) {
+    window_->PollEvents(pending_);
+    engine::Input().Feed(pending_);
+    pending_.clear();
+    // While an answer is awaited, a simulated frame lasts as long as a real one, so servers keep up.
+    if (webSystem_->InFlight() > 0) usleep(1'000'000 / 60);
+    simulated_->Advance(1.0 / 60);
+    engine_->Frame(1.0 / 60, draw);
+}
+
+int GameHost::RunInteractive() {
+    while (!engine_->QuitRequested()) {
+        window_->PollEvents(pending_);
+        for (auto& event : pending_) {
+            if (event.type == engine::InputType::Quit) engine_->RequestQuit();
+            if (event.type == engine::InputType::Resized)
+                renderSystem_->OnWindowResized(event.width, event.height);
+        }
+        engine::Input().Feed(pending_);
+        pending_.clear();
+        engine_->FrameFromClock(60);
+        window_->Swap();
+    }
+    return 0;
+}
+
+}  // namespace game
