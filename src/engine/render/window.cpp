@@ -22,9 +22,12 @@ std::string DriverName() {
     return env && *env ? env : "default";
 }
 
+// The caller says it: a failed start is one line from the program, not two.
 void SetError(std::string* error, std::string text) {
-    Log::Error("{}", text);
-    if (error) *error = std::move(text);
+    if (error)
+        *error = std::move(text);
+    else
+        Log::Error("{}", text);
 }
 
 /// The largest 9:16 size inside the display's usable area.

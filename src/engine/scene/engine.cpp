@@ -131,7 +131,8 @@ void Engine::FrameFromClock(double targetFps, bool draw) {
     double dt = lastClock_ < 0 ? 1.0 / targetFps : now - lastClock_;
     lastClock_ = now;
     double period = targetFps > 0 ? 1.0 / targetFps : 0;
-    nextFrameAt_ = std::max(nextFrameAt_ + period, now);
+    // A frame that ran late starts the next one at once instead of trying to catch up.
+    nextFrameAt_ = nextFrameAt_ < 0 ? now + period : std::max(nextFrameAt_ + period, now);
     Frame(std::max(0.0, dt), draw);
 }
 
