@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/fx/animator_controller.h"
-#include "engine/fx/fx_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/fx/state_behaviour.h"
 #include "engine/scene/component.h"
 
@@ -19,7 +19,7 @@ namespace engine {
 
 /// Normal follows the game's time scale; Unscaled runs on while the game is paused.
 enum class AnimatorUpdateMode { Normal, Unscaled };
-TJ_FX_ENUM_CODEC(AnimatorUpdateMode, "normal", "unscaled");
+TJ_NAMED_ENUM_CODEC(AnimatorUpdateMode, "normal", "unscaled");
 
 class Animator : public Component {
 public:

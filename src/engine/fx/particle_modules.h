@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fx/fx_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/fx/min_max.h"
 #include "engine/scene/type_info.h"
 
@@ -24,10 +24,10 @@ enum class StopAction { None, Disable, Destroy, Callback };
 /// circle in every direction of the plane, outward from the centre.
 enum class EmitterShape { Point, Circle, Cone, Box, Edge };
 
-TJ_FX_ENUM_CODEC(SimulationSpace, "local", "world");
-TJ_FX_ENUM_CODEC(ScalingMode, "hierarchy", "local", "shape");
-TJ_FX_ENUM_CODEC(StopAction, "none", "disable", "destroy", "callback");
-TJ_FX_ENUM_CODEC(EmitterShape, "point", "circle", "cone", "box", "edge");
+TJ_NAMED_ENUM_CODEC(SimulationSpace, "local", "world");
+TJ_NAMED_ENUM_CODEC(ScalingMode, "hierarchy", "local", "shape");
+TJ_NAMED_ENUM_CODEC(StopAction, "none", "disable", "destroy", "callback");
+TJ_NAMED_ENUM_CODEC(EmitterShape, "point", "circle", "cone", "box", "edge");
 
 /// `count` particles at `time` seconds into each cycle, repeated `cycles` times `interval` apart.
 struct ParticleBurst {

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps its rect at one width-to-height ratio: one side follows the other, or the rect fits
 // inside (or covers) its parent.
-#include "engine/ui/graphic_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_system.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its own rect to what its content asks for: a panel that grows with its list, a label box
 // that grows with its text.
-#include "engine/ui/graphic_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_system.h"
 

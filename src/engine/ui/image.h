@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_asset_ref.h"
-#include "engine/ui/graphic_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/ui/layout_element.h"
 
 namespace engine {

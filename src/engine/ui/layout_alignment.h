@@ -2,7 +2,7 @@
 // The nine places something can sit in a box, shared by labels and layout groups.
 #include <glm/vec2.hpp>
 
-#include "engine/ui/graphic_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/scene/event.h"
-#include "engine/ui/graphic_enum_codec.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/ui/scrollbar.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
-// Enumerations of the drawing components read from data by name ("sliced", "upper-left") as well
-// as by number, so that a hand-written scene says what it means.
+// Enumerations read from data by name ("sliced", "world", "upper-left") as well as by number, so
+// that a hand-written scene says what it means.
 #include <initializer_list>
 #include <string>
 #include <string_view>
