@@ -6,6 +6,7 @@
 #include "engine/render/scene_camera.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/inspect.h"
 #include "engine/scene/type_info.h"
 
@@ -45,11 +46,27 @@ std::shared_ptr<Sprite> LoadSprite(Resources& resources, std::string_view path, 
     return std::make_shared<Sprite>(*frame);
 }
 
+std::shared_ptr<Texture> LoadTexture(Resources& resources, std::string_view path, std::string* error) {
+    auto file = resources.Resolve(path, {".png", ".jpg", ".jpeg", ""});
+    if (!file) {
+        if (error) *error = fmt::format("no picture {}", path);
+        return nullptr;
+    }
+    auto texture = Texture::Load(file->string(), {}, error);
+    if (texture) texture->SetName(std::string(path));
+    return texture;
+}
+
 }  // namespace
 
-void RegisterRenderResources(Resources& resources, [[maybe_unused]] Renderer& renderer) {
+void RegisterRenderLoaders(Resources& resources) {
     resources.RegisterLoader<SpriteAtlas>(LoadAtlas);
     resources.RegisterLoader<Sprite>(LoadSprite);
+    resources.RegisterLoader<Texture>(LoadTexture);
+}
+
+void RegisterRenderResources(Resources& resources, [[maybe_unused]] Renderer& renderer) {
+    RegisterRenderLoaders(resources);
 }
 
 void RegisterRenderComponents() {

@@ -12,6 +12,8 @@ class Resources;
 /// The atlas pictures become textures, so the renderer's GL context must be current whenever a
 /// sprite is first asked for; taking the renderer here says so.
 void RegisterRenderResources(Resources& resources, Renderer& renderer);
+/// The loaders alone: atlases, sprites ("atlas/frame") and pictures (".png", ".jpg").
+void RegisterRenderLoaders(Resources& resources);
 
 /// Registers SceneCamera and SpriteRenderer with the type registry (and what tools may read of
 /// them), so that scene data can name them.

@@ -92,7 +92,7 @@ TEST_F(LoaderDrawTest, MissingSpritesAndBadNamesAreReported) {
     };
     EXPECT_TRUE(
         has("scenes/Bad/nodes/0/children/0/Image/type: expected one of: simple, sliced, tiled, filled"));
-    EXPECT_TRUE(has("Missing asset test/nothing: atlas test has no frame nothing"));
+    EXPECT_TRUE(has("Missing asset test/nothing: the atlas atlases/test has no frame 'nothing'"));
     EXPECT_TRUE(has("Missing asset nowhere/red"));
     // Without its sprite the image still draws, as a plain rectangle.
     EXPECT_EQ(engine->Scenes().FindNode("ui/a")->GetComponent<UiImage>()->GetSprite(), nullptr);
