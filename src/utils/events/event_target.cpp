@@ -7,9 +7,9 @@ namespace KluvEvents {
 void EventTarget::ListenErased(std::string_view name, std::type_index signature,
                                std::shared_ptr<HolderBase> holder) {
     if (disposed_) return;
-    auto it = table_.find(name);
-    if (it == table_.end()) {
-        table_.emplace(std::string(name), Chain{signature, {std::move(holder)}});
+    auto it = ListenerDictionary.find(name);
+    if (it == ListenerDictionary.end()) {
+        ListenerDictionary.emplace(std::string(name), Chain{signature, {std::move(holder)}});
         return;
     }
     Chain& chain = it->second;
@@ -22,8 +22,8 @@ void EventTarget::ListenErased(std::string_view name, std::type_index signature,
 }
 
 void EventTarget::RemoveErased(std::string_view name, std::type_index signature, const HolderBase& probe) {
-    auto it = table_.find(name);
-    if (it == table_.end() || it->second.signature != signature) return;
+    auto it = ListenerDictionary.find(name);
+    if (it == ListenerDictionary.end() || it->second.signature != signature) return;
     auto& list = it->second.listeners;
     for (auto last = list.rbegin(); last != list.rend(); ++last) {
         if ((*last)->Equals(probe)) {
@@ -31,13 +31,13 @@ void EventTarget::RemoveErased(std::string_view name, std::type_index signature,
             break;
         }
     }
-    if (list.empty()) table_.erase(it);
+    if (list.empty()) ListenerDictionary.erase(it);
 }
 
 std::vector<std::shared_ptr<EventTarget::HolderBase>> EventTarget::Snapshot(std::string_view name,
                                                                             std::type_index signature) {
-    auto it = table_.find(name);
-    if (it == table_.end()) return {};
+    auto it = ListenerDictionary.find(name);
+    if (it == ListenerDictionary.end()) return {};
     if (it->second.signature != signature) {
         // The arguments of a post must match its listeners; a mismatch is the poster's error.
         engine::Log::Error("Dispatcher: {} posted with arguments its listeners do not take", name);
@@ -47,23 +47,23 @@ std::vector<std::shared_ptr<EventTarget::HolderBase>> EventTarget::Snapshot(std:
 }
 
 void EventTarget::RemoveTarget(const void* object) {
-    for (auto it = table_.begin(); it != table_.end();) {
+    for (auto it = ListenerDictionary.begin(); it != ListenerDictionary.end();) {
         auto& list = it->second.listeners;
         std::erase_if(list, [object](const auto& holder) { return holder->Receiver() == object; });
-        it = list.empty() ? table_.erase(it) : std::next(it);
+        it = list.empty() ? ListenerDictionary.erase(it) : std::next(it);
     }
 }
 
-void EventTarget::RemoveAll() { table_.clear(); }
+void EventTarget::RemoveAll() { ListenerDictionary.clear(); }
 
 void EventTarget::Dispose() {
-    table_.clear();
+    ListenerDictionary.clear();
     disposed_ = true;
 }
 
 size_t EventTarget::ListenerCount(std::string_view name) const {
-    auto it = table_.find(name);
-    return it == table_.end() ? 0 : it->second.listeners.size();
+    auto it = ListenerDictionary.find(name);
+    return it == ListenerDictionary.end() ? 0 : it->second.listeners.size();
 }
 
 }  // namespace KluvEvents

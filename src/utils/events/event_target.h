@@ -41,7 +41,9 @@ public:
     void RemoveAll();
     virtual void Dispose();
     bool Disposed() const { return disposed_; }
-    bool HasListeners(std::string_view name) const { return table_.count(std::string(name)) != 0; }
+    bool HasListeners(std::string_view name) const {
+        return ListenerDictionary.count(std::string(name)) != 0;
+    }
     size_t ListenerCount(std::string_view name) const;
 
 private:
@@ -69,7 +71,8 @@ private:
     void RemoveErased(std::string_view name, std::type_index signature, const HolderBase& probe);
     std::vector<std::shared_ptr<HolderBase>> Snapshot(std::string_view name, std::type_index signature);
 
-    std::map<std::string, Chain, std::less<>> table_;
+    /// The listener table: event name to its chain.
+    std::map<std::string, Chain, std::less<>> ListenerDictionary;
     bool disposed_ = false;
 };
 

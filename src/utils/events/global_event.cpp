@@ -4,9 +4,10 @@
 
 namespace KluvEvents {
 namespace {
+// The shared target (the bus's `_target`).
 std::shared_ptr<EventTarget>& Shared() {
-    static std::shared_ptr<EventTarget> target;
-    return target;
+    static std::shared_ptr<EventTarget> _target;
+    return _target;
 }
 }  // namespace
 
