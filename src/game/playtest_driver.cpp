@@ -200,10 +200,11 @@ Json PlaytestDriver::Tree() {
         entry["components"] = std::move(components);
         glm::vec2 centre, size;
         if (WindowBox(*node, render, centre, size)) {
-            entry["x"] = std::round(centre.x * 10) / 10;
-            entry["y"] = std::round(centre.y * 10) / 10;
-            entry["w"] = std::round(size.x * 10) / 10;
-            entry["h"] = std::round(size.y * 10) / 10;
+            auto tenth = [](float v) { return std::round(static_cast<double>(v) * 10) / 10; };
+            entry["x"] = tenth(centre.x);
+            entry["y"] = tenth(centre.y);
+            entry["w"] = tenth(size.x);
+            entry["h"] = tenth(size.y);
         }
         if (extra.contains("tappable")) extra["tappable"] = engine::EventSystem::Get().WouldReceiveTap(node);
         for (auto& [key, value] : extra.items()) entry[key] = value;

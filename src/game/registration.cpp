@@ -29,6 +29,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     engine::TypeRegistry::Register<KluvUtils::I18n::I18N>("I18N");
     KluvBehaviour::RegisterPoolComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
+    RegisterInspectors();
 }
 
 }  // namespace game

@@ -12,4 +12,7 @@ namespace game {
 /// Registers every component type and every resource loader of the engine and the game.
 void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer, engine::AudioDevice& audio);
 
+/// What the playtest driver's tree shows of each kind of component (texts, sprites, tappable).
+void RegisterInspectors();
+
 }  // namespace game
