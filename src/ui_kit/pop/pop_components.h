@@ -1,0 +1,5 @@
+#pragma once
+// Makes the pop-up animation known to scene data by name.
+
+/// Registers "UIPopAnimate" and the settings record "PopAnimateSettings".
+void RegisterUiKitPopComponents();
