@@ -1,5 +1,7 @@
 #include "app/easy_pool_mgr.h"
 
+#include "ui_kit/tips/named_pools.h"
+
 EasyPoolMgr* EasyPoolMgr::I = nullptr;
 
 // The table is rebuilt from the children when the manager wakes, so it is not data.
@@ -9,10 +11,17 @@ void EasyPoolMgr::Wake() {
     I = this;
     for (engine::Node* child : GetNode()->Children())
         if (auto* pool = child->GetComponent<KluvBehaviour::BhvEasyPool>()) ht[child->Name()] = pool;
+    // Toasts and effects of the kit hand themselves back by pool name through this manager.
+    KluvUI::SetPoolReturn([](std::string_view pool, engine::Node* node) {
+        if (I) I->PutTarget(pool, node);
+    });
 }
 
 void EasyPoolMgr::OnDestroy() {
-    if (I == this) I = nullptr;
+    if (I == this) {
+        I = nullptr;
+        KluvUI::SetPoolReturn(nullptr);
+    }
 }
 
 KluvBehaviour::BhvEasyPool* EasyPoolMgr::FindPool(std::string_view poolName) const {

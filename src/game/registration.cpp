@@ -1,5 +1,6 @@
 #include "game/registration.h"
 
+#include "app/audio_pool_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -9,6 +10,15 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
 #include "game/gallery_demo.h"
+#include "ui_kit/fly/fly_components.h"
+#include "ui_kit/group/group_components.h"
+#include "ui_kit/motion/motion_components.h"
+#include "ui_kit/pop/pop_components.h"
+#include "ui_kit/screen/screen_fit.h"
+#include "ui_kit/switch/switch_components.h"
+#include "ui_kit/tabs/tab_components.h"
+#include "ui_kit/tips/tip_components.h"
+#include "ui_kit/tweens/tween_components.h"
 #include "utils/events/global_event_listener.h"
 #include "utils/i18n/i18n.h"
 #include "utils/pool_components.h"
@@ -28,6 +38,16 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     engine::TypeRegistry::Register<KluvEvents::GlobalEventListener>("GlobalEventListener");
     engine::TypeRegistry::Register<KluvUtils::I18n::I18N>("I18N");
     KluvBehaviour::RegisterPoolComponents();
+    RegisterUiKitScreenFitComponents();
+    RegisterUiKitMotionComponents();
+    RegisterUiKitGroupAnimateComponents();
+    RegisterUiKitTabComponents();
+    RegisterUiKitTweenComponents();
+    RegisterUiKitTipComponents();
+    RegisterUiKitPopComponents();
+    RegisterUiKitSwitchComponents();
+    RegisterUiKitFlyComponents();
+    RegisterAppAudioComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }
