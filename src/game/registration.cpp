@@ -10,7 +10,10 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
 #include "game/gallery_demo.h"
+#include "ui_kit/bars/amount_bar.h"
 #include "ui_kit/fly/fly_components.h"
+#include "ui_kit/lists/display_list.h"
+#include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/group/group_components.h"
 #include "ui_kit/motion/motion_components.h"
 #include "ui_kit/pop/pop_components.h"
@@ -47,6 +50,9 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterUiKitPopComponents();
     RegisterUiKitSwitchComponents();
     RegisterUiKitFlyComponents();
+    KluvUI::RegisterUiKitNumberComponents();
+    KluvUI::RegisterUiKitBarComponents();
+    KluvUI::RegisterUiKitListComponents();
     RegisterAppAudioComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
