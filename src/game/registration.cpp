@@ -24,6 +24,8 @@
 #include "ui_kit/tweens/tween_components.h"
 #include "utils/events/global_event_listener.h"
 #include "utils/i18n/i18n.h"
+#include "utils/i18n/i18n_components.h"
+#include "utils/pointer_components.h"
 #include "utils/pool_components.h"
 
 namespace game {
@@ -41,6 +43,8 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     engine::TypeRegistry::Register<KluvEvents::GlobalEventListener>("GlobalEventListener");
     engine::TypeRegistry::Register<KluvUtils::I18n::I18N>("I18N");
     KluvBehaviour::RegisterPoolComponents();
+    KluvUtils::I18n::RegisterUtilsI18nComponents();
+    KluvUtils::RegisterUtilsPointerComponents();
     RegisterUiKitScreenFitComponents();
     RegisterUiKitMotionComponents();
     RegisterUiKitGroupAnimateComponents();
