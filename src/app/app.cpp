@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "app/tip_manager.h"
+
 #include "app/audio_manager.h"
 #include "app/config_manager.h"
 #include "app/data_manager.h"
@@ -41,3 +43,4 @@ void App::Init() {
 ::SignInManager& App::SignInManager() { return ::SignInManager::I(); }
 ::TaskManager& App::TaskManager() { return ::TaskManager::I(); }
 ::WeeklyQuestManager& App::QuestManager() { return ::WeeklyQuestManager::I(); }
+::TipManager& App::TipManager() { return ::TipManager::I(); }

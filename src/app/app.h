@@ -13,6 +13,7 @@ class NodeRecordCtrl;
 class RoutineCtrl;
 class SignInManager;
 class TaskManager;
+class TipManager;
 class TimeRecord;
 class UIManager;
 class WeeklyQuestManager;
@@ -43,4 +44,5 @@ public:
     static ::SignInManager& SignInManager();
     static ::TaskManager& TaskManager();
     static ::WeeklyQuestManager& QuestManager();
+    static ::TipManager& TipManager();
 };
