@@ -1,6 +1,8 @@
 #include "game/registration.h"
 
+#include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
+#include "level/level_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -58,6 +60,8 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     KluvUI::RegisterUiKitBarComponents();
     KluvUI::RegisterUiKitListComponents();
     RegisterAppAudioComponents();
+    RegisterAppWindowComponents();
+    RegisterLevelPileComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }
