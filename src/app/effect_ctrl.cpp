@@ -33,6 +33,15 @@ void EffectCtrl::ReturnLater(Node* node, std::string_view poolName, float second
         });
 }
 
+Node* EffectCtrl::PlayFor(Node* parent, std::string_view poolName, const glm::vec3& worldPosition,
+                          float seconds) {
+    Node* node = Take(parent, poolName, worldPosition);
+    if (!node) return nullptr;
+    if (ParticleSystem* system = node->GetComponent<ParticleSystem>()) system->Play();
+    ReturnLater(node, poolName, seconds);
+    return node;
+}
+
 Node* EffectCtrl::PlayAndAutoRecycle(Node* parent, std::string_view poolName,
                                      const glm::vec3& worldPosition) {
     Node* node = Take(parent, poolName, worldPosition);
@@ -47,10 +56,8 @@ Node* EffectCtrl::PlayAndAutoRecycle(Node* parent, std::string_view poolName,
 Node* EffectCtrl::PlayWithColorAndAutoRecycle(Node* parent, std::string_view poolName,
                                               const glm::vec3& worldPosition, float leftTime, float r,
                                               float g, float b, float a) {
-    Node* node = Take(parent, poolName, worldPosition);
+    Node* node = PlayFor(parent, poolName, worldPosition, leftTime);
     if (!node) return nullptr;
-    if (ParticleSystem* system = node->GetComponent<ParticleSystem>()) system->Play();
-    ReturnLater(node, poolName, leftTime);
     for (ParticleSystem* system : node->GetComponentsInChildren<ParticleSystem>(true))
         Recolour(*system, {r, g, b, a});
     return node;
@@ -59,10 +66,8 @@ Node* EffectCtrl::PlayWithColorAndAutoRecycle(Node* parent, std::string_view poo
 Node* EffectCtrl::PlayWithColorAndAutoRecycleBase1(Node* parent, std::string_view poolName,
                                                    const glm::vec3& worldPosition, float leftTime, float r,
                                                    float g, float b, float a) {
-    Node* node = Take(parent, poolName, worldPosition);
+    Node* node = PlayFor(parent, poolName, worldPosition, leftTime);
     if (!node) return nullptr;
-    if (ParticleSystem* system = node->GetComponent<ParticleSystem>()) system->Play();
-    ReturnLater(node, poolName, leftTime);
     for (ParticleSystem* system : node->GetComponentsInChildren<ParticleSystem>(true))
         if (system->GetNode()->Name() != "Glow")
             system->startColour = engine::MinMaxColour(glm::vec4(r, g, b, a));

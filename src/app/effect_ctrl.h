@@ -32,6 +32,9 @@ public:
 
 private:
     engine::Node* Take(engine::Node* parent, std::string_view poolName, const glm::vec3& worldPosition);
+    /// Takes a node, plays its own system and gives it back after `seconds`; null without a node.
+    engine::Node* PlayFor(engine::Node* parent, std::string_view poolName, const glm::vec3& worldPosition,
+                          float seconds);
     /// Gives the node back to the pool after `seconds`, unless it has changed hands meanwhile.
     static void ReturnLater(engine::Node* node, std::string_view poolName, float seconds);
 };

@@ -54,6 +54,21 @@ void UISlicedProgressBar::Refresh() {
     rect_->SetSize(0, WidthFor(_progress));
 }
 
+// ---- TrailBar ----------------------------------------------------------------------------------
+
+void TrailBar::StartFill() {
+    if (startFillAnimate)
+        _progress = 0;
+    else
+        ForceSetProgress(1);
+}
+
+void TrailBar::Update() {
+    if (std::isnan(progress)) progress = _progress;
+    _progress += (progress - _progress) * std::clamp(lerpSpeed * FrameTime(), 0.f, 1.f);
+    Draw();
+}
+
 // ---- UIAmountLerpBar ---------------------------------------------------------------------------
 
 void UIAmountLerpBar::Describe(engine::TypeInfo<UIAmountLerpBar>& type) {
@@ -62,19 +77,11 @@ void UIAmountLerpBar::Describe(engine::TypeInfo<UIAmountLerpBar>& type) {
         .Field("mColorBar2", &UIAmountLerpBar::mColorBar2)
         .Field("damageColor", &UIAmountLerpBar::damageColor)
         .Field("healColor", &UIAmountLerpBar::healColor)
-        .Field("baseColor", &UIAmountLerpBar::baseColor)
-        .Field("startFillAnimate", &UIAmountLerpBar::startFillAnimate)
-        .Field("progress", &UIAmountLerpBar::progress)
-        .Field("_progress", &UIAmountLerpBar::_progress)
-        .Field("lerpSpeed", &UIAmountLerpBar::lerpSpeed);
+        .Field("baseColor", &UIAmountLerpBar::baseColor);
+    DescribeTrail(type);
 }
 
-void UIAmountLerpBar::Wake() {
-    if (startFillAnimate)
-        _progress = 0;
-    else
-        ForceSetProgress(1);
-}
+void UIAmountLerpBar::Wake() { StartFill(); }
 
 void UIAmountLerpBar::ForceSetProgress(float value) {
     if (std::isnan(value)) return;
@@ -86,12 +93,6 @@ void UIAmountLerpBar::ForceSetProgress(float value) {
 void UIAmountLerpBar::OnValidate() {
     if (mColorBar2) mColorBar2->SetColor(baseColor);
     ForceSetProgress(progress);
-}
-
-void UIAmountLerpBar::Update() {
-    if (std::isnan(progress)) progress = _progress;
-    _progress += (progress - _progress) * std::clamp(lerpSpeed * FrameTime(), 0.f, 1.f);
-    Draw();
 }
 
 void UIAmountLerpBar::Draw() {
@@ -114,20 +115,14 @@ void UISliceLerpBar::Describe(engine::TypeInfo<UISliceLerpBar>& type) {
         .Field("mBar2", &UISliceLerpBar::mBar2)
         .Field("decreaseColor", &UISliceLerpBar::decreaseColor)
         .Field("increseColor", &UISliceLerpBar::increseColor)
-        .Field("baseColor", &UISliceLerpBar::baseColor)
-        .Field("startFillAnimate", &UISliceLerpBar::startFillAnimate)
-        .Field("progress", &UISliceLerpBar::progress)
-        .Field("_progress", &UISliceLerpBar::_progress)
-        .Field("lerpSpeed", &UISliceLerpBar::lerpSpeed);
+        .Field("baseColor", &UISliceLerpBar::baseColor);
+    DescribeTrail(type);
 }
 
 void UISliceLerpBar::Wake() {
     if (mBar1) mImageBar1 = mBar1->GetNode()->GetComponent<engine::UiImage>();
     if (mBar2) mImageBar2 = mBar2->GetNode()->GetComponent<engine::UiImage>();
-    if (startFillAnimate)
-        _progress = 0;
-    else
-        ForceSetProgress(1);
+    StartFill();
 }
 
 void UISliceLerpBar::ForceSetProgress(float value) {
@@ -140,12 +135,6 @@ void UISliceLerpBar::ForceSetProgress(float value) {
 void UISliceLerpBar::OnValidate() {
     if (mImageBar2) mImageBar2->SetColor(baseColor);
     ForceSetProgress(progress);
-}
-
-void UISliceLerpBar::Update() {
-    if (std::isnan(progress)) progress = _progress;
-    _progress += (progress - _progress) * std::clamp(lerpSpeed * FrameTime(), 0.f, 1.f);
-    Draw();
 }
 
 void UISliceLerpBar::Draw() {

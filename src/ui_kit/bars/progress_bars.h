@@ -30,50 +30,67 @@ private:
     engine::RectTransform* rect_ = nullptr;
 };
 
-/// A trail bar on filled images: `mColorBar1` shows the change in the increase or decrease colour,
-/// `mColorBar2` the base. The owner sets `progress`; the shown share follows at `lerpSpeed`.
-class UIAmountLerpBar : public engine::Component {
+/// What both trail bars share: the owner sets `progress` and the shown share `_progress`
+/// follows it at `lerpSpeed`; with `startFillAnimate` the bar fills up from empty on wake.
+class TrailBar : public engine::Component {
 public:
-    engine::Ref<engine::UiImage> mBgBar, mColorBar1, mColorBar2;
-    glm::vec4 damageColor{1.f}, healColor{1.f}, baseColor{1.f};
     bool startFillAnimate = false;
     float progress = 1;
     float _progress = 0;
     float lerpSpeed = 2;
 
-    void ForceSetProgress(float value);
+    virtual void ForceSetProgress(float value) = 0;
+
+    void Update() override;
+
+protected:
+    /// Describes the trail fields, in data order, on a bar's type.
+    template <class T>
+    static void DescribeTrail(engine::TypeInfo<T>& type) {
+        type.template Field<bool>("startFillAnimate", &T::startFillAnimate)
+            .template Field<float>("progress", &T::progress)
+            .template Field<float>("_progress", &T::_progress)
+            .template Field<float>("lerpSpeed", &T::lerpSpeed);
+    }
+    /// Empty for a fill animation, otherwise full at once.
+    void StartFill();
+    virtual void Draw() = 0;
+};
+
+/// A trail bar on filled images: `mColorBar1` shows the change in the increase or decrease colour,
+/// `mColorBar2` the base.
+class UIAmountLerpBar : public TrailBar {
+public:
+    engine::Ref<engine::UiImage> mBgBar, mColorBar1, mColorBar2;
+    glm::vec4 damageColor{1.f}, healColor{1.f}, baseColor{1.f};
+
+    void ForceSetProgress(float value) override;
     /// What an edit of the fields does: the base takes its colour and the bar jumps to `progress`.
     void OnValidate();
 
     static void Describe(engine::TypeInfo<UIAmountLerpBar>& type);
     void Wake() override;
-    void Update() override;
 
 private:
-    void Draw();
+    void Draw() override;
 };
 
 /// The same trail on two width-drawn bars: `mBar1` the indicator, `mBar2` the base.
-class UISliceLerpBar : public engine::Component {
+class UISliceLerpBar : public TrailBar {
 public:
     engine::Ref<engine::UiImage> mBgBar, mImageBar1, mImageBar2;
     engine::Ref<UISlicedProgressBar> mBar1, mBar2;
     glm::vec4 decreaseColor{1.f}, increseColor{1.f}, baseColor{1.f};
-    bool startFillAnimate = false;
-    float progress = 1;
-    float _progress = 0;
-    float lerpSpeed = 2;
 
     /// Both bars at `value` (clamped to 0..1) at once.
-    void ForceSetProgress(float value);
+    void ForceSetProgress(float value) override;
     void OnValidate();
 
     static void Describe(engine::TypeInfo<UISliceLerpBar>& type);
     void Wake() override;
-    void Update() override;
 
 private:
-    void Draw();
+    void Draw() override;
 };
 
 /// A health-style bar: the bottom image shows the larger of target and shown share, the top the

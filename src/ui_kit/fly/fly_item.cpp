@@ -8,19 +8,8 @@ namespace KluvUI {
 void FlyEmitter::Describe(engine::TypeInfo<FlyEmitter>& type) {
     type.Field("cloneObject", &FlyEmitter::cloneObject)
         .Field("isPool", &FlyEmitter::isPool)
-        .Field("initCacheSize", &FlyEmitter::initCacheSize)
-        .Field("startPosition", &FlyEmitter::startPosition)
-        .Field("targetPosition", &FlyEmitter::targetPosition)
-        .Field("targetObject", &FlyEmitter::targetObject)
-        .Field("emitCount", &FlyEmitter::emitCount)
-        .Field("emitTime", &FlyEmitter::emitTime)
-        .Field("duration", &FlyEmitter::duration)
-        .Field("moveDelayTime", &FlyEmitter::moveDelayTime)
-        .Field("radiusMin", &FlyEmitter::radiusMin)
-        .Field("radiusMax", &FlyEmitter::radiusMax)
-        .Field("burstMode", &FlyEmitter::burstMode)
-        .Field("spawnType", &FlyEmitter::spawnType)
-        .Field("moveType", &FlyEmitter::moveType);
+        .Field("initCacheSize", &FlyEmitter::initCacheSize);
+    DescribeFlight(type);
 }
 
 void FlyEmitter::Wake() {
@@ -60,8 +49,8 @@ void FlyEmitter::Put(engine::Node* copy) {
     Discard(copy);
 }
 
-void FlyEmitter::Emit(glm::vec3 start, glm::vec3 end, int count, float seconds,
-                      std::function<void(engine::Node*, int, int)> callback) {
+void FlyLauncher::Emit(glm::vec3 start, glm::vec3 end, int count, float seconds,
+                       std::function<void(engine::Node*, int, int)> callback) {
     if (!IsActiveAndEnabled()) return;
     onParticleEmit = std::move(callback);
     startPosition = start;
@@ -71,29 +60,30 @@ void FlyEmitter::Emit(glm::vec3 start, glm::vec3 end, int count, float seconds,
     StartRoutine(Emission(start, end, count, seconds));
 }
 
-void FlyEmitter::Emit(glm::vec3 end, int count, float seconds) {
+void FlyLauncher::Emit(glm::vec3 end, int count, float seconds) {
     if (!IsActiveAndEnabled()) return;
     targetPosition = end;
     StartRoutine(Emission(startPosition, end, count, seconds));
 }
 
-void FlyEmitter::Emit(int count, float seconds) {
+void FlyLauncher::Emit(int count, float seconds) {
     if (!IsActiveAndEnabled()) return;
     startPosition = GetNode()->Position();
     engine::Node* target = targetObject.Get();
     StartRoutine(Emission(startPosition, target ? target->Position() : glm::vec3(0), count, seconds));
 }
 
-engine::Routine FlyEmitter::Emission(glm::vec3 start, glm::vec3 end, int count, float seconds) {
+engine::Routine FlyLauncher::Emission(glm::vec3 start, glm::vec3 end, int count, float seconds) {
     const int n = count == 0 ? emitCount : count;
     const float flight = seconds == 0 ? duration : seconds;
     // Copies of this emission still flying; two emissions on one emitter end on their own.
     auto left = std::make_shared<int>(n > 0 ? n : 0);
-    engine::Ref<FlyEmitter> self(this);
+    EmissionStarted(*left);
+    engine::Ref<FlyLauncher> self(this);
     for (int i = 0; i < n; ++i) {
-        engine::Node* copy = Get();
+        engine::Node* copy = TakeCopy();
         if (!copy) {
-            --*left;
+            CopyMissed(--*left);
             continue;
         }
         copy->SetPosition(start);
@@ -101,7 +91,7 @@ engine::Routine FlyEmitter::Emission(glm::vec3 start, glm::vec3 end, int count, 
         // The callback may have sent the copy back; a later take of it is not ours.
         KluvUtils::PoolTicket ticket(copy);
         if (!ticket) {
-            --*left;
+            CopyMissed(--*left);
             continue;
         }
         const glm::vec3 scale = copy->LocalScale();
@@ -110,7 +100,7 @@ engine::Routine FlyEmitter::Emission(glm::vec3 start, glm::vec3 end, int count, 
         if (emitTime > 0) co_await engine::Seconds(emitTime);
         copy = ticket.Get();
         if (!copy) {
-            --*left;
+            CopyMissed(--*left);
             continue;
         }
         FlyShot shot;
@@ -123,16 +113,22 @@ engine::Routine FlyEmitter::Emission(glm::vec3 start, glm::vec3 end, int count, 
         shot.radiusMin = radiusMin;
         shot.radiusMax = radiusMax;
         shot.spawn = spawnType;
-        shot.move = !WorldJump() && moveType == MoveType::JumpToByPath ? MoveType::JumpTo : moveType;
+        shot.move = moveType;
         shot.scale = scale;
-        shot.worldJump = WorldJump();
+        ShapeShot(shot);
         LaunchFlyShot(copy, shot).OnComplete([self, ticket, scale, left] {
-            FlyEmitter* emitter = self.Get();
+            FlyLauncher* emitter = self.Get();
             engine::Node* landed = ticket.Get();
             if (!emitter || !landed) return;
             emitter->CopyEnded(landed, scale, --*left);
         });
     }
+}
+
+void FlyEmitter::ShapeShot(FlyShot& shot) const {
+    // Only a world emitter flies the curved path; on the canvas it is a plain jump.
+    if (!WorldJump() && moveType == MoveType::JumpToByPath) shot.move = MoveType::JumpTo;
+    shot.worldJump = WorldJump();
 }
 
 void UIFlyItem::Describe(engine::TypeInfo<UIFlyItem>& type) { type.Base<FlyEmitter>(); }

@@ -14,17 +14,14 @@
 
 namespace KluvUI {
 
-/// What the two emitters share.
-class FlyEmitter : public engine::Component {
+/// The flight every emitter shares: where copies start and land, how they spread and the
+/// emission that takes, launches and lands them. Emitters differ in where copies come from, how
+/// a shot is shaped and what a landing does.
+class FlyLauncher : public engine::Component {
 public:
     using SpawnType = FlySpawn;
     using MoveType = FlyMove;
 
-    /// The emitter's first child when left empty.
-    engine::Ref<engine::Node> cloneObject;
-    bool isPool = false;
-    int initCacheSize = 5;
-    KluvUtils::NodeStack stack;
     glm::vec3 startPosition{0.f};
     glm::vec3 targetPosition{0.f};
     engine::Ref<engine::Node> targetObject;
@@ -38,13 +35,8 @@ public:
     bool burstMode = true;  // kept for data; nothing reads it
     /// Each copy as it is taken: the copy, its number and the emission's count.
     std::function<void(engine::Node*, int, int)> onParticleEmit;
-    /// Each copy as it finishes, before it is stored.
-    std::function<void(engine::Node*)> onActEnd;
     SpawnType spawnType = SpawnType::Liner;
     MoveType moveType = MoveType::JumpTo;
-    glm::vec3 originScale{1.f};
-
-    static void Describe(engine::TypeInfo<FlyEmitter>& type);
 
     /// Each does nothing while the emitter is not active and enabled. This one stores the
     /// callback, both points, the count and the duration, then emits.
@@ -55,6 +47,53 @@ public:
     /// From the emitter to `targetObject` (the origin when it is unset).
     void Emit(int count, float seconds);
 
+protected:
+    /// Describes the flight fields, in data order, on an emitter's type.
+    template <class T>
+    static void DescribeFlight(engine::TypeInfo<T>& type) {
+        type.template Field<glm::vec3>("startPosition", &T::startPosition)
+            .template Field<glm::vec3>("targetPosition", &T::targetPosition)
+            .template Field<engine::Ref<engine::Node>>("targetObject", &T::targetObject)
+            .template Field<int>("emitCount", &T::emitCount)
+            .template Field<float>("emitTime", &T::emitTime)
+            .template Field<float>("duration", &T::duration)
+            .template Field<float>("moveDelayTime", &T::moveDelayTime)
+            .template Field<float>("radiusMin", &T::radiusMin)
+            .template Field<float>("radiusMax", &T::radiusMax)
+            .template Field<bool>("burstMode", &T::burstMode)
+            .template Field<SpawnType>("spawnType", &T::spawnType)
+            .template Field<MoveType>("moveType", &T::moveType);
+    }
+
+    /// A copy for the next shot, or null when none can be had.
+    virtual engine::Node* TakeCopy() = 0;
+    /// The emitter's own rules for a shot filled in from the fields.
+    virtual void ShapeShot(FlyShot& shot) const = 0;
+    /// An emission of `count` copies begins.
+    virtual void EmissionStarted(int) {}
+    /// A copy of the emission was lost before its flight; `left` counts the copies still flying.
+    virtual void CopyMissed(int) {}
+    /// A copy finished its flight; `left` counts its emission's copies still flying.
+    virtual void CopyEnded(engine::Node* copy, glm::vec3 scale, int left) = 0;
+
+private:
+    engine::Routine Emission(glm::vec3 start, glm::vec3 end, int count, float seconds);
+};
+
+/// What the two pooled emitters share.
+class FlyEmitter : public FlyLauncher {
+public:
+    /// The emitter's first child when left empty.
+    engine::Ref<engine::Node> cloneObject;
+    bool isPool = false;
+    int initCacheSize = 5;
+    KluvUtils::NodeStack stack;
+    /// Each copy as it finishes, before it is stored.
+    std::function<void(engine::Node*)> onActEnd;
+    glm::vec3 originScale{1.f};
+
+    static void Describe(engine::TypeInfo<FlyEmitter>& type);
+
     /// A stored copy or a new one, active under the emitter where the template stands.
     engine::Node* Get();
     /// Stores the copy (with isPool) or lets it go.
@@ -63,16 +102,13 @@ public:
     void Wake() override;
 
 protected:
+    engine::Node* TakeCopy() override { return Get(); }
+    void ShapeShot(FlyShot& shot) const override;
     /// Without isPool, after the stack was cleared.
     virtual void Discard(engine::Node* copy) = 0;
-    /// A copy finished its flight; `left` counts its emission's copies still flying.
-    virtual void CopyEnded(engine::Node* copy, glm::vec3 scale, int left) = 0;
     virtual bool WorldJump() const = 0;
     /// Whether the template is switched off on wake.
     virtual bool HideTemplate(bool fromFirstChild) const = 0;
-
-private:
-    engine::Routine Emission(glm::vec3 start, glm::vec3 end, int count, float seconds);
 };
 
 class UIFlyItem : public FlyEmitter {

@@ -42,41 +42,21 @@ bool RollStep::Advance(float& value, float target, float lerp, float dt) {
     return false;
 }
 
-// ---- UIRollNumber ------------------------------------------------------------------------------
+// ---- RollValue ---------------------------------------------------------------------------------
 
-void UIRollNumber::Describe(engine::TypeInfo<UIRollNumber>& type) {
-    type.Field("textLabel", &UIRollNumber::textLabel)
-        .Field("value", &UIRollNumber::value)
-        .Field("showPlusSymbol", &UIRollNumber::showPlusSymbol)
-        .Field("_targetValue", &UIRollNumber::_targetValue)
-        .Field("lerpValue", &UIRollNumber::lerpValue)
-        .Field("playAtStart", &UIRollNumber::playAtStart)
-        .Field("runWaitTimer", &UIRollNumber::runWaitTimer)
-        .Field("formatTemplate", &UIRollNumber::formatTemplate)
-        .Field("valueType", &UIRollNumber::valueType)
-        .Field("isScrolling", &UIRollNumber::isScrolling)
-        .Field("isDelayWait", &UIRollNumber::isDelayWait)
-        .Field("scrollStartEvent", &UIRollNumber::scrollStartEvent)
-        .Field("scrollEndEvent", &UIRollNumber::scrollEndEvent)
-        .Method("ActiveScroll", &UIRollNumber::ActiveScroll);
-}
-
-void UIRollNumberRich::Describe(engine::TypeInfo<UIRollNumberRich>& type) { type.Base<UIRollNumber>(); }
-
-void UIRollNumber::Wake() {
-    if (!textLabel) textLabel = GetNode()->GetComponent<engine::TextLabel>();
+void RollValue::Wake() {
     if (!playAtStart) return;
     ShowValue();
     StartRoll();
 }
 
-void UIRollNumber::SetTargetValue(float target) {
+void RollValue::SetTargetValue(float target) {
     if (!std::isfinite(target)) return;
     _targetValue = target;
     StartRoll();
 }
 
-void UIRollNumber::StartRoll() {
+void RollValue::StartRoll() {
     if (isScrolling) return;
     if (runWaitTimer > 0) {
         if (isDelayWait) return;
@@ -87,17 +67,52 @@ void UIRollNumber::StartRoll() {
     isScrolling = true;
 }
 
-void UIRollNumber::ActiveScroll() {
+void RollValue::ActiveScroll() {
     isScrolling = true;
     isDelayWait = false;
 }
 
-void UIRollNumber::Stop() {
+void RollValue::Stop() {
     value = _targetValue;
     CancelInvoke("ActiveScroll");
     isDelayWait = false;
     isScrolling = false;
     ShowValue();
+}
+
+void RollValue::Update() {
+    if (!isScrolling) return;
+    const bool arrived = RollStep::Advance(value, _targetValue, lerpValue, FrameTime());
+    ShowValue();  // after the snap too, so the label ends on the target itself
+    if (!arrived) return;
+    isScrolling = false;
+    scrollEndEvent.Invoke();
+}
+
+// ---- UIRollNumber ------------------------------------------------------------------------------
+
+void UIRollNumber::Describe(engine::TypeInfo<UIRollNumber>& type) {
+    type.Field("textLabel", &UIRollNumber::textLabel)
+        .Field<float>("value", &UIRollNumber::value)
+        .Field("showPlusSymbol", &UIRollNumber::showPlusSymbol)
+        .Field<float>("_targetValue", &UIRollNumber::_targetValue)
+        .Field<float>("lerpValue", &UIRollNumber::lerpValue)
+        .Field<bool>("playAtStart", &UIRollNumber::playAtStart)
+        .Field<float>("runWaitTimer", &UIRollNumber::runWaitTimer)
+        .Field("formatTemplate", &UIRollNumber::formatTemplate)
+        .Field("valueType", &UIRollNumber::valueType)
+        .Field<bool>("isScrolling", &UIRollNumber::isScrolling)
+        .Field<bool>("isDelayWait", &UIRollNumber::isDelayWait)
+        .Field<engine::Event<>>("scrollStartEvent", &UIRollNumber::scrollStartEvent)
+        .Field<engine::Event<>>("scrollEndEvent", &UIRollNumber::scrollEndEvent)
+        .Method("ActiveScroll", &UIRollNumber::ActiveScroll);
+}
+
+void UIRollNumberRich::Describe(engine::TypeInfo<UIRollNumberRich>& type) { type.Base<UIRollNumber>(); }
+
+void UIRollNumber::Wake() {
+    if (!textLabel) textLabel = GetNode()->GetComponent<engine::TextLabel>();
+    RollValue::Wake();
 }
 
 void UIRollNumber::ForceSetValue(float v) {
@@ -106,15 +121,6 @@ void UIRollNumber::ForceSetValue(float v) {
     value = _targetValue = v;
     StartRoll();
     ShowValue();
-}
-
-void UIRollNumber::Update() {
-    if (!isScrolling) return;
-    const bool arrived = RollStep::Advance(value, _targetValue, lerpValue, FrameTime());
-    ShowValue();  // after the snap too, so the label ends on the target itself
-    if (!arrived) return;
-    isScrolling = false;
-    scrollEndEvent.Invoke();
 }
 
 std::string UIRollNumber::DisplayText() const {
@@ -179,61 +185,16 @@ std::string UIRollNumber::Format(float value, VALUE_TYPE type) {
 
 void UIRollCustom::Describe(engine::TypeInfo<UIRollCustom>& type) {
     type.Field("compType", &UIRollCustom::compType)
-        .Field("value", &UIRollCustom::value)
-        .Field("_targetValue", &UIRollCustom::_targetValue)
-        .Field("lerpValue", &UIRollCustom::lerpValue)
-        .Field("playAtStart", &UIRollCustom::playAtStart)
-        .Field("runWaitTimer", &UIRollCustom::runWaitTimer)
-        .Field("isScrolling", &UIRollCustom::isScrolling)
-        .Field("isDelayWait", &UIRollCustom::isDelayWait)
-        .Field("scrollStartEvent", &UIRollCustom::scrollStartEvent)
-        .Field("scrollEndEvent", &UIRollCustom::scrollEndEvent)
+        .Field<float>("value", &UIRollCustom::value)
+        .Field<float>("_targetValue", &UIRollCustom::_targetValue)
+        .Field<float>("lerpValue", &UIRollCustom::lerpValue)
+        .Field<bool>("playAtStart", &UIRollCustom::playAtStart)
+        .Field<float>("runWaitTimer", &UIRollCustom::runWaitTimer)
+        .Field<bool>("isScrolling", &UIRollCustom::isScrolling)
+        .Field<bool>("isDelayWait", &UIRollCustom::isDelayWait)
+        .Field<engine::Event<>>("scrollStartEvent", &UIRollCustom::scrollStartEvent)
+        .Field<engine::Event<>>("scrollEndEvent", &UIRollCustom::scrollEndEvent)
         .Method("ActiveScroll", &UIRollCustom::ActiveScroll);
-}
-
-void UIRollCustom::Wake() {
-    if (!playAtStart) return;
-    ShowValue();
-    StartRoll();
-}
-
-void UIRollCustom::SetTargetValue(float target) {
-    if (!std::isfinite(target)) return;
-    _targetValue = target;
-    StartRoll();
-}
-
-void UIRollCustom::StartRoll() {
-    if (isScrolling) return;
-    if (runWaitTimer > 0) {
-        if (isDelayWait) return;
-        isDelayWait = true;
-        Invoke("ActiveScroll", runWaitTimer);
-        return;
-    }
-    isScrolling = true;
-}
-
-void UIRollCustom::ActiveScroll() {
-    isScrolling = true;
-    isDelayWait = false;
-}
-
-void UIRollCustom::Stop() {
-    value = _targetValue;
-    CancelInvoke("ActiveScroll");
-    isDelayWait = false;
-    isScrolling = false;
-    ShowValue();
-}
-
-void UIRollCustom::Update() {
-    if (!isScrolling) return;
-    const bool arrived = RollStep::Advance(value, _targetValue, lerpValue, FrameTime());
-    ShowValue();
-    if (!arrived) return;
-    isScrolling = false;
-    scrollEndEvent.Invoke();
 }
 
 void UIRollCustom::ShowValue() {

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/ui/text_label.h"
+#include "utils/string_tool.h"
 
 namespace KluvUI {
 
@@ -17,34 +18,16 @@ struct RollStep {
     static bool Advance(float& value, float target, float lerp, float dt);
 };
 
-class UIRollNumber : public engine::Component {
+/// The roll both components share: a value that eases toward its target once started, after an
+/// optional delay, and raises the end event when it arrives. What shows the value is the
+/// component's own.
+class RollValue : public engine::Component {
 public:
-    enum class VALUE_TYPE {
-        INTEGER = 0,
-        FIXED_2 = 1,
-        TIMER = 2,
-        TIMER_FULL = 3,
-        PERCENTAGE = 4,
-        KMBT_FIXED2 = 5,
-        THOUSAND_SEPARATOR = 6,
-        FIXED_1 = 7,
-        CUSTOMER = 8,
-    };
-
-    static constexpr std::string_view REPLACE_STRING = "{{0}}";
-    /// Trims the exponent of the largest numbers: the first "E" up to its first "0" becomes "E"
-    /// ("1.5E+015" reads 1.5E15).
-    static constexpr std::string_view _regex_KMBT_FIXED2 = "E.*?0";
-
-    engine::Ref<engine::TextLabel> textLabel;
     float value = 0;
-    bool showPlusSymbol = false;
     float _targetValue = 0;
     float lerpValue = 0.1f;
     bool playAtStart = true;
     float runWaitTimer = 0;
-    std::string formatTemplate = "{{0}}";
-    VALUE_TYPE valueType = VALUE_TYPE::INTEGER;
     bool isScrolling = false;
     bool isDelayWait = false;
     engine::Event<> scrollStartEvent;  // kept for scene data; a roll never raises it
@@ -57,10 +40,33 @@ public:
     void ScrollTo(float target) { SetTargetValue(target); }
     /// Jumps to the target, cancels a pending start and shows the value.
     void Stop();
-    /// Shows `v` at once; the end event still follows on the next frame (or after the delay).
-    void ForceSetValue(float v);
     /// Begins a waiting roll; called by name after the start delay.
     void ActiveScroll();
+
+    void Wake() override;
+    void Update() override;
+
+protected:
+    virtual void ShowValue() = 0;
+    void StartRoll();
+};
+
+class UIRollNumber : public RollValue {
+public:
+    using VALUE_TYPE = KluvUtils::StringTool::VALUE_TYPE;
+
+    static constexpr std::string_view REPLACE_STRING = "{{0}}";
+    /// Trims the exponent of the largest numbers: the first "E" up to its first "0" becomes "E"
+    /// ("1.5E+015" reads 1.5E15).
+    static constexpr std::string_view _regex_KMBT_FIXED2 = "E.*?0";
+
+    engine::Ref<engine::TextLabel> textLabel;
+    bool showPlusSymbol = false;
+    std::string formatTemplate = "{{0}}";
+    VALUE_TYPE valueType = VALUE_TYPE::INTEGER;
+
+    /// Shows `v` at once; the end event still follows on the next frame (or after the delay).
+    void ForceSetValue(float v);
 
     /// The number texts of every rolling label (C number culture).
     static std::string Format(float value, VALUE_TYPE type);
@@ -73,11 +79,9 @@ public:
     static void Describe(engine::TypeInfo<UIRollNumber>& type);
 
     void Wake() override;
-    void Update() override;
 
 protected:
-    virtual void ShowValue();
-    void StartRoll();
+    void ShowValue() override;
 };
 
 /// The same roll on a label that reads rich-text tags.
@@ -87,35 +91,16 @@ public:
 };
 
 /// A roll that drives the slider on its node, or nothing (the end event still comes).
-class UIRollCustom : public engine::Component {
+class UIRollCustom : public RollValue {
 public:
     enum class ComponentType { Text = 0, Slider = 1 };
 
     ComponentType compType = ComponentType::Text;
-    float value = 0;
-    float _targetValue = 0;
-    float lerpValue = 0.1f;
-    bool playAtStart = true;
-    float runWaitTimer = 0;
-    bool isScrolling = false;
-    bool isDelayWait = false;
-    engine::Event<> scrollStartEvent;  // kept for scene data; a roll never raises it
-    engine::Event<> scrollEndEvent;
-
-    float targetValue() const { return _targetValue; }
-    void SetTargetValue(float target);
-    void ScrollTo(float target) { SetTargetValue(target); }
-    void Stop();
-    void ActiveScroll();
 
     static void Describe(engine::TypeInfo<UIRollCustom>& type);
 
-    void Wake() override;
-    void Update() override;
-
 private:
-    void ShowValue();
-    void StartRoll();
+    void ShowValue() override;
 };
 
 /// Registers the rolling numbers, the countdown and the marquee labels by name.
