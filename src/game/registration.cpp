@@ -3,6 +3,7 @@
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
 #include "level/level_registration.h"
+#include "level/prop_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -62,6 +63,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterAppAudioComponents();
     RegisterAppWindowComponents();
     RegisterLevelPileComponents();
+    RegisterLevelPropComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }
