@@ -1,6 +1,8 @@
 #pragma once
 // The developers' widget gallery: counts taps on its button, fills its list, shows the slider's
-// value and keeps a few coins bouncing in their tray.
+// value and keeps a few coins bouncing in their tray. "Info" opens a pop-up window whose tabs show
+// the kit's widgets at work: coins that fly into a rolling total, a countdown with its bar, a news
+// ticker and a row of stars; "Offer" shows a toast.
 #include <string>
 
 #include "engine/fx/particle_system.h"
@@ -9,6 +11,14 @@
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
+#include "ui_kit/bars/progress_bars.h"
+#include "ui_kit/fly/fly_item.h"
+#include "ui_kit/motion/bhv_shake.h"
+#include "ui_kit/numbers/roll_number.h"
+#include "ui_kit/numbers/text_timer.h"
+#include "ui_kit/pop/ui_pop_animate.h"
+#include "ui_kit/switch/ui_switch_child.h"
+#include "ui_kit/tabs/ui_base_tab.h"
 
 namespace game {
 
@@ -22,16 +32,50 @@ public:
     engine::Ref<engine::Node> coins;
     engine::Ref<engine::ParticleSystem> sparkles;
 
+    // The pop-up window and what it shows.
+    engine::Ref<engine::Button> offer;
+    engine::Ref<engine::Button> info;
+    engine::Ref<KluvUI::UIPopAnimate> popup;
+    engine::Ref<engine::Button> popupClose;
+    engine::Ref<KluvUI::UIGroupTab> tabs;
+    engine::Ref<KluvUI::UISwitchChild> pages;
+    engine::Ref<KluvUI::UIRollNumber> coinText;
+    engine::Ref<KluvBehaviour::BhvShake> coinIcon;
+    engine::Ref<KluvUI::UISlicedProgressBar> goalBar;
+    engine::Ref<engine::Button> collect;
+    engine::Ref<engine::Button> popupOffer;
+    engine::Ref<KluvUI::UIFlyItem> flyCoins;
+    engine::Ref<KluvUI::UITextTimer> countdown;
+    engine::Ref<KluvUI::UISlicedProgressBar> lifeBar;
+    engine::Ref<engine::Button> restart;
+    engine::Ref<KluvUI::UISwitchChild> stars;
+    engine::Ref<engine::TextLabel> starCount;
+    engine::Ref<engine::Button> starsLess;
+    engine::Ref<engine::Button> starsMore;
+    /// Where toasts are shown, above the pop-up.
+    engine::Ref<engine::Node> tipRoot;
+
     static void Describe(engine::TypeInfo<GalleryDemo>& type);
 
     int Taps() const { return taps_; }
 
 private:
     void Start() override;
+    void Update() override;
     void OnCounted();
     engine::Routine KeepBouncing();
 
+    void BindPopup();
+    void OpenPopup();
+    void CollectCoins();
+    void SetStars(int count);
+    void RestartCountdown();
+    void Toast(const std::string& text);
+
     int taps_ = 0;
+    // The total the coins in flight will bring; the roll and the goal bar head for it.
+    float coinTotal_ = 1250;
+    bool collecting_ = false;
 };
 
 }  // namespace game
