@@ -3,6 +3,7 @@
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
 #include "level/level_registration.h"
+#include "level/level_order_registration.h"
 #include "level/prop_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
@@ -64,6 +65,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterAppWindowComponents();
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
+    RegisterLevelOrderComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }
