@@ -1,0 +1,54 @@
+#include "home/top_root.h"
+
+#include "app/audio_manager.h"
+#include "app/e_audio_type.h"
+#include "engine/platform/log.h"
+#include "engine/scene/engine.h"
+#include "home/level_play_links.h"
+#include "utils/events/global_event.h"
+#include "utils/events/global_events.h"
+#include "utils/tranform_extend.h"
+
+using KluvEvents::GlobalEvent;
+using KluvEvents::GlobalEvents;
+
+void TopRoot::Describe(engine::TypeInfo<TopRoot>& type) {
+    type.Field("NextClickBtnTime", &TopRoot::NextClickBtnTime)
+        .Method("OnBtnClick", &TopRoot::OnBtnClick)
+        .Method("QuitApk", &TopRoot::QuitApk);
+}
+
+void TopRoot::Wake() { s_instance = this; }
+void TopRoot::Start() { KluvUtils::TranformExtend::AddBtnListener(GetNode()); }
+void TopRoot::OnEnable() {
+    GlobalEvent::AddListener(GlobalEvents::Refresh_TopRoot, this, &TopRoot::RefreshTopRoot);
+}
+void TopRoot::OnDisable() {
+    GlobalEvent::RemoveListener(GlobalEvents::Refresh_TopRoot, this, &TopRoot::RefreshTopRoot);
+}
+
+void TopRoot::Update() {
+    const float dt = static_cast<float>(engine::Engine::Current().GetTime().deltaTime);
+    NextClickBtnTime = NextClickBtnTime - dt > 0 ? NextClickBtnTime - dt : 0;
+}
+
+void TopRoot::RefreshTopRoot(TopState state) {
+    if (state == topState) return;
+    topState = state;
+    if (state != TopState::game) NextClickBtnTime = 0;
+}
+
+void TopRoot::OnBtnClick(engine::Button* button) {
+    if (!button) return;
+    const std::string& name = button->GetNode()->Name();
+    if (name == "settingbtn")
+        ScreenOpeners::Open(isGameState() ? "settingbtn_game" : "settingbtn_home");
+    else if (name == "crashBtn" || name == "moreBtn")
+        ScreenOpeners::Open(name);
+    AudioManager::I().Play(E_AudioType::Click, 1);
+}
+
+void TopRoot::QuitApk() {
+    engine::Log::Info("quit requested from the top bar");
+    engine::Engine::Current().RequestQuit();
+}

@@ -1,0 +1,111 @@
+// The shipped templates of the level screens: they build without problems, and every picture they
+// name is a frame of a built atlas.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/app_registration.h"
+#include "app/ui_layer_collect.h"
+#include "engine/fx/animator_controller.h"
+#include "engine/fx/fx_components.h"
+#include "engine/platform/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_controls.h"
+#include "home/screen_registration.h"
+#include "level/ui_cup_item.h"
+#include "ui_kit/pop/pop_components.h"
+#include "ui_kit/switch/switch_components.h"
+#include "ui_kit/tweens/tween_components.h"
+#include "utils/i18n/i18n_components.h"
+#include "utils/kit_engine_fixture.h"
+
+namespace {
+
+const std::filesystem::path kSource =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+const char* const kTemplates[] = {"windows/ui_game",
+                                  "windows/ui_game_win",
+                                  "windows/ui_pop_get_rewards",
+                                  "windows/ui_task_tip_pop_up",
+                                  "windows/ui_game_tutorial_tips",
+                                  "windows/ui_pass_lv_amn",
+                                  "hud/top_root",
+                                  "hud/coins_info_root"};
+
+void CollectSprites(const nlohmann::json& json, std::set<std::string>& out) {
+    if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if ((key == "sprite" || key == "pressedSprite") && value.is_string())
+                out.insert(value.get<std::string>());
+            CollectSprites(value, out);
+        }
+    } else if (json.is_array()) {
+        for (const auto& item : json) CollectSprites(item, out);
+    }
+}
+
+class LevelScreenTemplatesTest : public KluvUtils::KitEngineTest {
+protected:
+    void SetUp() override {
+        extraRoots.push_back(kSource / "assets");
+        Write("scenes/Ui.json",
+              R"({"nodes": [{"name": "Canvas", "Canvas": {}, "rect": {"size": [1080, 1920]}}]})");
+        StartEngine();
+        engine::RegisterUiDrawingComponents();
+        engine::RegisterUiControls();
+        engine::RegisterFxComponents();
+        engine::RegisterFxResources(*resources);
+        KluvUtils::I18n::RegisterUtilsI18nComponents();
+        RegisterUiKitPopComponents();
+        RegisterUiKitSwitchComponents();
+        RegisterUiKitTweenComponents();
+        RegisterAppWindowComponents();
+        RegisterHomeScreenComponents();
+        engine::TypeRegistry::Register<UITaskItem>("UITaskItem");
+        ASSERT_TRUE(engine->Scenes().LoadScene("Ui"));
+    }
+};
+
+TEST_F(LevelScreenTemplatesTest, TemplatesBuildWithoutProblems) {
+    engine::Node* canvas = engine->Scenes().FindNode("Canvas");
+    for (const char* path : kTemplates) {
+        engine::Problems::Clear();
+        engine::Node* made = UILayerCollect::PlaceTemplate(path, canvas, true);
+        EXPECT_NE(made, nullptr) << path;
+        Seconds(2.0 / 60);
+        EXPECT_EQ(engine::Problems::All(), std::vector<std::string>{}) << path;
+    }
+}
+
+TEST_F(LevelScreenTemplatesTest, EveryPictureIsAnAtlasFrame) {
+    const char* build = std::getenv("TJ_BUILD_DIR");
+    if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
+    std::set<std::string> sprites;
+    for (const char* path : kTemplates) {
+        std::ifstream file(kSource / "assets/templates" / (std::string(path) + ".json"));
+        ASSERT_TRUE(file) << path;
+        CollectSprites(nlohmann::json::parse(file), sprites);
+    }
+    for (const char* part : {"windows/parts/win_fruit_cell", "windows/parts/order_entry"}) {
+        std::ifstream file(kSource / "assets/templates" / (std::string(part) + ".json"));
+        CollectSprites(nlohmann::json::parse(file), sprites);
+    }
+    EXPECT_GT(sprites.size(), 10u);
+    for (const std::string& sprite : sprites) {
+        const auto slash = sprite.find('/');
+        ASSERT_NE(slash, std::string::npos) << sprite;
+        std::ifstream atlas(std::filesystem::path(build) / "assets/atlases" /
+                            (sprite.substr(0, slash) + ".json"));
+        ASSERT_TRUE(atlas) << sprite;
+        const auto frames = nlohmann::json::parse(atlas)["frames"];
+        EXPECT_TRUE(frames.contains(sprite.substr(slash + 1))) << sprite;
+    }
+}
+
+}  // namespace
