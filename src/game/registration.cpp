@@ -2,8 +2,11 @@
 
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
+#include "home/screen_registration.h"
 #include "level/level_registration.h"
+#include "home/screen_registration.h"
 #include "level/level_order_registration.h"
+#include "level/level_scene_registration.h"
 #include "level/prop_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
@@ -66,6 +69,9 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
     RegisterLevelOrderComponents();
+    RegisterHomeScreenComponents();
+    RegisterLevelSceneComponents();
+    RegisterHomeScreenComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }
