@@ -2,12 +2,6 @@
 
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
-#include "home/screen_registration.h"
-#include "level/level_registration.h"
-#include "home/screen_registration.h"
-#include "level/level_order_registration.h"
-#include "level/level_scene_registration.h"
-#include "level/prop_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -17,12 +11,17 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
 #include "game/gallery_demo.h"
+#include "home/screen_registration.h"
+#include "level/level_order_registration.h"
+#include "level/level_registration.h"
+#include "level/level_scene_registration.h"
+#include "level/prop_registration.h"
 #include "ui_kit/bars/amount_bar.h"
 #include "ui_kit/fly/fly_components.h"
-#include "ui_kit/lists/display_list.h"
-#include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/group/group_components.h"
+#include "ui_kit/lists/display_list.h"
 #include "ui_kit/motion/motion_components.h"
+#include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/pop/pop_components.h"
 #include "ui_kit/screen/screen_fit.h"
 #include "ui_kit/switch/switch_components.h"
@@ -69,7 +68,6 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
     RegisterLevelOrderComponents();
-    RegisterHomeScreenComponents();
     RegisterLevelSceneComponents();
     RegisterHomeScreenComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");

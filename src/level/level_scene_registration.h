@@ -1,0 +1,5 @@
+#pragma once
+// Makes the game scene's manager and the flying-item effect known to scene data by name.
+
+/// Registers GameManager and SfxFlyingItem.
+void RegisterLevelSceneComponents();
