@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/fx/animator_controller.h"
+#include "engine/fx/animator_json.h"
 #include "engine/scene/field_codec.h"
 
 namespace engine {
@@ -10,18 +11,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class F>
-void At(LoadContext& ctx, std::string_view key, F&& read) {
-    ctx.Push(key);
-    read();
-    ctx.Pop();
-}
-
-bool ReadNumber(const Json& json, float& out, LoadContext& ctx) {
-    if (json.is_number()) return out = json.get<float>(), true;
-    ctx.Error("expected a number");
-    return false;
-}
+using animator_json::At;
+using animator_json::ReadNumber;
 
 std::optional<TrackProperty> PropertyNamed(std::string_view name, const Json& firstValue) {
     if (name == "position") return TrackProperty::Position;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/assets/resources.h"
+#include "engine/fx/animator_json.h"
 #include "engine/scene/field_codec.h"
 
 namespace engine {
@@ -11,19 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Runs `read` with the context pointing at `key`, so errors name the place.
-template <class F>
-void At(LoadContext& ctx, std::string_view key, F&& read) {
-    ctx.Push(key);
-    read();
-    ctx.Pop();
-}
-
-bool ReadNumber(const Json& json, float& out, LoadContext& ctx) {
-    if (json.is_number()) return out = json.get<float>(), true;
-    ctx.Error("expected a number");
-    return false;
-}
+using animator_json::At;
+using animator_json::ReadNumber;
 
 std::optional<TransitionCondition> ReadCondition(const Json& json,
                                                  const std::vector<AnimatorParameter>& params,

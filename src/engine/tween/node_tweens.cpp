@@ -1,5 +1,7 @@
 #include "engine/tween/node_tweens.h"
 
+#include <utility>
+
 #include "engine/platform/log.h"
 #include "engine/tween/value_tween.h"
 
@@ -34,54 +36,65 @@ Tween OnNode(Node* node, const T& end, float duration, Get get, Set set) {
     return handle.SetTarget(node);
 }
 
-template <int Axis>
-Tween WorldAxis(Node* node, float end, float duration) {
-    return OnNode<float>(
-        node, end, duration, [](Node& n) { return n.Position()[Axis]; },
-        [](Node& n, float v) {
-            glm::vec3 p = n.Position();
-            p[Axis] = v;
-            n.SetPosition(p);
-        });
-}
-
-template <int Axis>
-Tween LocalAxis(Node* node, float end, float duration) {
-    return OnNode<float>(
-        node, end, duration, [](Node& n) { return n.LocalPosition()[Axis]; },
-        [](Node& n, float v) {
-            glm::vec3 p = n.LocalPosition();
-            p[Axis] = v;
-            n.SetLocalPosition(p);
-        });
-}
-
-template <int Axis>
-Tween ScaleAxis(Node* node, float end, float duration) {
-    return OnNode<float>(
-        node, end, duration, [](Node& n) { return n.LocalScale()[Axis]; },
-        [](Node& n, float v) {
-            glm::vec3 s = n.LocalScale();
-            s[Axis] = v;
-            n.SetLocalScale(s);
-        });
-}
-
 RectTransform* RectOf(Node* node) {
     if (!node) return nullptr;
     if (!node->Rect()) Log::Warn("A rect tween on \"{}\", which has no rect, does nothing", node->Name());
     return node->Rect();
 }
 
-template <int Axis>
-Tween AnchorAxis(Node* node, float end, float duration) {
-    if (!RectOf(node)) return {};
+// Each property a tween can drive, named once: how to read it, write it, and whether a node has it.
+struct OfNode {
+    static bool Reaches(Node*) { return true; }
+};
+struct OfRect {
+    static bool Reaches(Node* node) { return RectOf(node) != nullptr; }
+};
+struct WorldPosition : OfNode {
+    static glm::vec3 Get(Node& n) { return n.Position(); }
+    static void Set(Node& n, const glm::vec3& v) { n.SetPosition(v); }
+};
+struct LocalPosition : OfNode {
+    static glm::vec3 Get(Node& n) { return n.LocalPosition(); }
+    static void Set(Node& n, const glm::vec3& v) { n.SetLocalPosition(v); }
+};
+struct LocalScale : OfNode {
+    static glm::vec3 Get(Node& n) { return n.LocalScale(); }
+    static void Set(Node& n, const glm::vec3& v) { n.SetLocalScale(v); }
+};
+struct WorldRotation : OfNode {
+    static glm::quat Get(Node& n) { return n.Rotation(); }
+    static void Set(Node& n, const glm::quat& q) { n.SetRotation(q); }
+};
+struct LocalRotation : OfNode {
+    static glm::quat Get(Node& n) { return n.LocalRotation(); }
+    static void Set(Node& n, const glm::quat& q) { n.SetLocalRotation(q); }
+};
+struct AnchoredPosition : OfRect {
+    static glm::vec2 Get(Node& n) { return n.Rect()->AnchoredPosition(); }
+    static void Set(Node& n, const glm::vec2& v) { n.Rect()->SetAnchoredPosition(v); }
+};
+struct SizeDelta : OfRect {
+    static glm::vec2 Get(Node& n) { return n.Rect()->SizeDelta(); }
+    static void Set(Node& n, const glm::vec2& v) { n.Rect()->SetSizeDelta(v); }
+};
+
+template <class P, class T = decltype(P::Get(std::declval<Node&>()))>
+Tween Whole(Node* node, const T& end, float duration) {
+    if (!P::Reaches(node)) return {};
+    return OnNode<T>(node, end, duration, &P::Get, &P::Set);
+}
+
+/// One component of a vector property, written through the whole vector so the other components
+/// keep whatever they hold at each step.
+template <class P, int Axis>
+Tween Part(Node* node, float end, float duration) {
+    if (!P::Reaches(node)) return {};
     return OnNode<float>(
-        node, end, duration, [](Node& n) { return n.Rect()->AnchoredPosition()[Axis]; },
+        node, end, duration, [](Node& n) { return P::Get(n)[Axis]; },
         [](Node& n, float v) {
-            glm::vec2 p = n.Rect()->AnchoredPosition();
-            p[Axis] = v;
-            n.Rect()->SetAnchoredPosition(p);
+            auto whole = P::Get(n);
+            whole[Axis] = v;
+            P::Set(n, whole);
         });
 }
 
@@ -170,51 +183,62 @@ private:
 }  // namespace detail
 
 namespace tween {
-using detail::OnNode;
+using detail::Part;
+using detail::Whole;
 
 Tween Move(Node* node, const glm::vec3& end, float duration) {
-    return OnNode<glm::vec3>(
-        node, end, duration, [](Node& n) { return n.Position(); },
-        [](Node& n, const glm::vec3& v) { n.SetPosition(v); });
+    return Whole<detail::WorldPosition>(node, end, duration);
 }
-Tween MoveX(Node* node, float end, float duration) { return detail::WorldAxis<0>(node, end, duration); }
-Tween MoveY(Node* node, float end, float duration) { return detail::WorldAxis<1>(node, end, duration); }
-Tween MoveZ(Node* node, float end, float duration) { return detail::WorldAxis<2>(node, end, duration); }
+Tween MoveX(Node* node, float end, float duration) {
+    return Part<detail::WorldPosition, 0>(node, end, duration);
+}
+Tween MoveY(Node* node, float end, float duration) {
+    return Part<detail::WorldPosition, 1>(node, end, duration);
+}
+Tween MoveZ(Node* node, float end, float duration) {
+    return Part<detail::WorldPosition, 2>(node, end, duration);
+}
 
 Tween MoveLocal(Node* node, const glm::vec3& end, float duration) {
-    return OnNode<glm::vec3>(
-        node, end, duration, [](Node& n) { return n.LocalPosition(); },
-        [](Node& n, const glm::vec3& v) { n.SetLocalPosition(v); });
+    return Whole<detail::LocalPosition>(node, end, duration);
 }
-Tween LocalMoveX(Node* node, float end, float duration) { return detail::LocalAxis<0>(node, end, duration); }
-Tween LocalMoveY(Node* node, float end, float duration) { return detail::LocalAxis<1>(node, end, duration); }
-Tween LocalMoveZ(Node* node, float end, float duration) { return detail::LocalAxis<2>(node, end, duration); }
+Tween LocalMoveX(Node* node, float end, float duration) {
+    return Part<detail::LocalPosition, 0>(node, end, duration);
+}
+Tween LocalMoveY(Node* node, float end, float duration) {
+    return Part<detail::LocalPosition, 1>(node, end, duration);
+}
+Tween LocalMoveZ(Node* node, float end, float duration) {
+    return Part<detail::LocalPosition, 2>(node, end, duration);
+}
 
 Tween AnchorPos(Node* node, const glm::vec2& end, float duration) {
-    if (!detail::RectOf(node)) return {};
-    return OnNode<glm::vec2>(
-        node, end, duration, [](Node& n) { return n.Rect()->AnchoredPosition(); },
-        [](Node& n, const glm::vec2& v) { n.Rect()->SetAnchoredPosition(v); });
+    return Whole<detail::AnchoredPosition>(node, end, duration);
 }
-Tween AnchorPosX(Node* node, float end, float duration) { return detail::AnchorAxis<0>(node, end, duration); }
-Tween AnchorPosY(Node* node, float end, float duration) { return detail::AnchorAxis<1>(node, end, duration); }
+Tween AnchorPosX(Node* node, float end, float duration) {
+    return Part<detail::AnchoredPosition, 0>(node, end, duration);
+}
+Tween AnchorPosY(Node* node, float end, float duration) {
+    return Part<detail::AnchoredPosition, 1>(node, end, duration);
+}
 
 Tween SizeDelta(Node* node, const glm::vec2& end, float duration) {
-    if (!detail::RectOf(node)) return {};
-    return OnNode<glm::vec2>(
-        node, end, duration, [](Node& n) { return n.Rect()->SizeDelta(); },
-        [](Node& n, const glm::vec2& v) { n.Rect()->SetSizeDelta(v); });
+    return Whole<detail::SizeDelta>(node, end, duration);
 }
 
 Tween Scale(Node* node, const glm::vec3& end, float duration) {
-    return OnNode<glm::vec3>(
-        node, end, duration, [](Node& n) { return n.LocalScale(); },
-        [](Node& n, const glm::vec3& v) { n.SetLocalScale(v); });
+    return Whole<detail::LocalScale>(node, end, duration);
 }
 Tween Scale(Node* node, float end, float duration) { return Scale(node, glm::vec3(end), duration); }
-Tween ScaleX(Node* node, float end, float duration) { return detail::ScaleAxis<0>(node, end, duration); }
-Tween ScaleY(Node* node, float end, float duration) { return detail::ScaleAxis<1>(node, end, duration); }
-Tween ScaleZ(Node* node, float end, float duration) { return detail::ScaleAxis<2>(node, end, duration); }
+Tween ScaleX(Node* node, float end, float duration) {
+    return Part<detail::LocalScale, 0>(node, end, duration);
+}
+Tween ScaleY(Node* node, float end, float duration) {
+    return Part<detail::LocalScale, 1>(node, end, duration);
+}
+Tween ScaleZ(Node* node, float end, float duration) {
+    return Part<detail::LocalScale, 2>(node, end, duration);
+}
 
 Tween Rotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode) {
     if (!node) return {};
@@ -227,15 +251,11 @@ Tween LocalRotate(Node* node, const glm::vec3& degrees, float duration, RotateMo
 }
 
 Tween RotateQuaternion(Node* node, const glm::quat& end, float duration) {
-    return OnNode<glm::quat>(
-        node, end, duration, [](Node& n) { return n.Rotation(); },
-        [](Node& n, const glm::quat& q) { n.SetRotation(q); });
+    return Whole<detail::WorldRotation>(node, end, duration);
 }
 
 Tween LocalRotateQuaternion(Node* node, const glm::quat& end, float duration) {
-    return OnNode<glm::quat>(
-        node, end, duration, [](Node& n) { return n.LocalRotation(); },
-        [](Node& n, const glm::quat& q) { n.SetLocalRotation(q); });
+    return Whole<detail::LocalRotation>(node, end, duration);
 }
 
 Tween LookAt(Node* node, const glm::vec3& point, float duration, const glm::vec3& up) {

@@ -23,6 +23,20 @@ std::vector<Node*> ChainUp(Node* node) {
     return chain;
 }
 
+// The last step of a press, whether the finger lifted or the press was called off: a drag in
+// progress hears its end, and nothing of the press is left to match the next one.
+void EndDragAndForgetPress(PointerEvent& pointer) {
+    if (pointer.dragging)
+        if (Node* drag = pointer.pointerDrag.Get())
+            Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(pointer); });
+    pointer.dragging = false;
+    pointer.eligibleForClick = false;
+    pointer.pointerPress.Reset();
+    pointer.rawPointerPress.Reset();
+    pointer.pointerClick.Reset();
+    pointer.pointerDrag.Reset();
+}
+
 }  // namespace
 
 EventSystem& EventSystem::Get() {
@@ -279,15 +293,7 @@ void EventSystem::Release() {
     } else if (pointer_.dragging) {
         ExecuteHierarchy<DropHandler>(hit.Get(), [&](DropHandler& h) { h.OnDrop(pointer_); });
     }
-    if (pointer_.dragging)
-        if (Node* drag = pointer_.pointerDrag.Get())
-            Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
-    pointer_.dragging = false;
-    pointer_.eligibleForClick = false;
-    pointer_.pointerPress.Reset();
-    pointer_.rawPointerPress.Reset();
-    pointer_.pointerClick.Reset();
-    pointer_.pointerDrag.Reset();
+    EndDragAndForgetPress(pointer_);
 }
 
 void EventSystem::CancelPress() {
@@ -295,15 +301,7 @@ void EventSystem::CancelPress() {
     held_ = false;
     if (Node* press = pointer_.pointerPress.Get())
         Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
-    if (pointer_.dragging)
-        if (Node* drag = pointer_.pointerDrag.Get())
-            Execute<EndDragHandler>(drag, [&](EndDragHandler& h) { h.OnEndDrag(pointer_); });
-    pointer_.dragging = false;
-    pointer_.eligibleForClick = false;
-    pointer_.pointerPress.Reset();
-    pointer_.rawPointerPress.Reset();
-    pointer_.pointerClick.Reset();
-    pointer_.pointerDrag.Reset();
+    EndDragAndForgetPress(pointer_);
 }
 
 void EventSystem::Shutdown() {

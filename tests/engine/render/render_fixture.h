@@ -17,13 +17,14 @@ namespace engine::test {
 
 using Rgba = std::array<int, 4>;
 
-class RenderTest : public ::testing::Test {
+/// Gives a fixture built on `Base` a headless window of `width` x `height` and its renderer, opened
+/// once for the whole suite because a GL context is slow to make. Each fixture gets its own pair.
+template <class Base, int width, int height>
+class WithHeadlessRenderer : public Base {
 protected:
-    static constexpr int kSize = 64;
-
     static void SetUpTestSuite() {
         std::string error;
-        window_ = Window::Create({.width = kSize, .height = kSize, .headless = true}, &error);
+        window_ = Window::Create({.width = width, .height = height, .headless = true}, &error);
         ASSERT_TRUE(window_) << error;
         renderer_ = Renderer::Create(*window_, &error);
         ASSERT_TRUE(renderer_) << error;
@@ -32,6 +33,17 @@ protected:
         renderer_.reset();
         window_.reset();
     }
+
+    static inline std::unique_ptr<Window> window_;
+    static inline std::unique_ptr<Renderer> renderer_;
+};
+
+inline constexpr int kRenderTestSize = 64;
+
+class RenderTest : public WithHeadlessRenderer<::testing::Test, kRenderTestSize, kRenderTestSize> {
+protected:
+    static constexpr int kSize = kRenderTestSize;
+
     void SetUp() override { ASSERT_TRUE(renderer_) << "no renderer"; }
 
     Renderer& R() { return *renderer_; }
@@ -73,9 +85,6 @@ protected:
             for (int c : rgba) pixels.push_back(uint8_t(c));
         return Texture::Create(w, h, pixels.data(), AlphaMode::Straight, options);
     }
-
-    static inline std::unique_ptr<Window> window_;
-    static inline std::unique_ptr<Renderer> renderer_;
 };
 
 /// Channels equal within `tolerance`, for blends whose rounding the GPU may choose.

@@ -19,23 +19,14 @@
 
 namespace engine::test {
 
-class SceneRenderTest : public SceneTest {
-protected:
-    // 1080 x 1920 screen pixels at a tenth: one world unit is ten window pixels.
-    static constexpr int kWidth = 108;
-    static constexpr int kHeight = 192;
+// 1080 x 1920 screen pixels at a tenth: one world unit is ten window pixels.
+inline constexpr int kSceneRenderWidth = 108;
+inline constexpr int kSceneRenderHeight = 192;
 
-    static void SetUpTestSuite() {
-        std::string error;
-        window_ = Window::Create({.width = kWidth, .height = kHeight, .headless = true}, &error);
-        ASSERT_TRUE(window_) << error;
-        renderer_ = Renderer::Create(*window_, &error);
-        ASSERT_TRUE(renderer_) << error;
-    }
-    static void TearDownTestSuite() {
-        renderer_.reset();
-        window_.reset();
-    }
+class SceneRenderTest : public WithHeadlessRenderer<SceneTest, kSceneRenderWidth, kSceneRenderHeight> {
+protected:
+    static constexpr int kWidth = kSceneRenderWidth;
+    static constexpr int kHeight = kSceneRenderHeight;
 
     void SetUp() override {
         ASSERT_TRUE(renderer_) << "no renderer";
@@ -119,8 +110,6 @@ protected:
     static constexpr Rgba kYellow{255, 255, 0, 255};
     static constexpr Rgba kMagenta{255, 0, 255, 255};
 
-    static inline std::unique_ptr<Window> window_;
-    static inline std::unique_ptr<Renderer> renderer_;
     std::filesystem::path folder_;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<RenderSystem> render;
