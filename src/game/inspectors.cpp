@@ -8,6 +8,9 @@
 #include "engine/ui/text_label.h"
 #include "engine/ui/toggle.h"
 #include "game/registration.h"
+#include "level/fruit_item.h"
+#include "level/sprite_click.h"
+#include "level/ui_cup_item.h"
 
 namespace game {
 
@@ -31,6 +34,12 @@ void RegisterInspectors() {
     engine::Inspector::Add<engine::Slider>(tappable);
     engine::Inspector::Add<engine::InputField>(tappable);
     engine::Inspector::Add<engine::Dropdown>(tappable);
+    engine::Inspector::Add<SpriteClick>(tappable);
+    // What a fruit or a cup stands for, so a player of the driver can pick groups and orders.
+    engine::Inspector::Add<FruitItem>([](const FruitItem& fruit, Json& out) {
+        if (!fruit.isDie()) out["typeId"] = fruit.typeId;
+    });
+    engine::Inspector::Add<UICupItem>([](const UICupItem& cup, Json& out) { out["typeId"] = cup.typeId; });
 }
 
 }  // namespace game

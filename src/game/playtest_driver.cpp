@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/colliders2d.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/render/image.h"
@@ -74,6 +75,12 @@ bool WindowBox(engine::Node& node, engine::RenderSystem& render, glm::vec2& cent
             engine::FloatRect bounds = sprite->WorldBounds();
             worldLo = {bounds.x, bounds.y, worldLo.z};
             worldHi = {bounds.x + bounds.width, bounds.y + bounds.height, worldLo.z};
+        } else if (auto* circle = node.GetComponent<engine::CircleCollider2D>()) {
+            // A tappable body without a picture of its own: its collider is what a tap must hit.
+            glm::vec3 scale = node.LossyScale();
+            float radius = circle->Radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+            worldLo -= glm::vec3(radius, radius, 0);
+            worldHi += glm::vec3(radius, radius, 0);
         }
         glm::vec2 a = fit.ScreenToWindow(camera->WorldToScreen(worldLo));
         glm::vec2 b = fit.ScreenToWindow(camera->WorldToScreen(worldHi));
@@ -206,7 +213,12 @@ Json PlaytestDriver::Tree() {
             entry["w"] = tenth(size.x);
             entry["h"] = tenth(size.y);
         }
-        if (extra.contains("tappable")) extra["tappable"] = engine::EventSystem::Get().WouldReceiveTap(node);
+        if (extra.contains("tappable")) {
+            // Asked at the very point the tree gives, as a tap there would land.
+            glm::vec2 screen = render.Fit().WindowToScreen(centre);
+            extra["tappable"] =
+                entry.contains("x") && engine::EventSystem::Get().WouldReceiveTap(node, screen);
+        }
         for (auto& [key, value] : extra.items()) entry[key] = value;
         nodes.push_back(std::move(entry));
         for (size_t i = node->ChildCount(); i-- > 0;) {
