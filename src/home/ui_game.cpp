@@ -43,6 +43,7 @@ void UIGame::Describe(engine::TypeInfo<UIGame>& type) {
         .Field("pos_in_topRight", &UIGame::pos_in_topRight)
         .Field("pos_out_topRight", &UIGame::pos_out_topRight)
         .Field("levelText", &UIGame::levelText)
+        .Field("txtScore", &UIGame::txtScore)
         .Field("tween_Speed", &UIGame::tween_Speed)
         .Method("OnBtnClick", &UIGame::OnBtnClick)
         .Method("InitGame", &UIGame::InitGame);
@@ -87,6 +88,7 @@ void UIGame::InitGame() {
     if (level.initAllCups) level.initAllCups();
 
     if (imgScorePg) imgScorePg->SetFillAmount(0);
+    if (txtScore) txtScore->SetText(std::to_string(data.score()));
     if (engine::Node* stars = trsScoreStarRoot.Get())
         for (engine::Node* slot : stars->Children())
             if (engine::Node* mark = KluvUtils::TranformExtend::GetFirstChild(slot)) mark->SetActive(false);
@@ -184,6 +186,7 @@ void UIGame::CheckUnlockItem() {
 
 void UIGame::DataScoreDirty(int starIndex) {
     if (imgScorePg) engine::tween::Fill(imgScorePg, GameData::I().scorePg, 0.5f);
+    if (txtScore) txtScore->SetText(std::to_string(GameData::I().score()));
     if (starIndex == -1) return;
     engine::Node* stars = trsScoreStarRoot.Get();
     if (!stars || starIndex < 0 || static_cast<size_t>(starIndex) >= stars->ChildCount()) return;

@@ -35,6 +35,8 @@ public:
     glm::vec3 pos_in_topRight{0};
     glm::vec3 pos_out_topRight{0};
     engine::Ref<engine::TextLabel> levelText;
+    /// The running level's score as a number; may be absent.
+    engine::Ref<engine::TextLabel> txtScore;
     float tween_Speed = 0.25f;
 
     static void Describe(engine::TypeInfo<UIGame>& type);

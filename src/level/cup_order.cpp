@@ -52,6 +52,7 @@ void CupOrder::Init(const S_TaskInfo& taskInfo, int index_, int customId) {
     const float delay = static_cast<float>(3 - index) * 0.25f;
     if (Customer* figure = customer.Get()) {
         figure->Init(customId);
+        figure->SetOrderFruit(taskInfo.typeId);
         figure->ShowEnter(delay);
     }
     if (cup) {

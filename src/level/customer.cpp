@@ -14,6 +14,7 @@ void Customer::Describe(engine::TypeInfo<Customer>& type) {
         .Field("skin", &Customer::skin)
         .Field("startSize", &Customer::startSize)
         .Field("animator", &Customer::animator)
+        .Field("orderIcon", &Customer::orderIcon)
         .Method("ShowEmoji", &Customer::ShowEmoji)
         .Method("OnCompleteAll", &Customer::OnCompleteAll);
 }
@@ -29,6 +30,10 @@ void Customer::Wake() {
 void Customer::Init(int customId) {
     if (auto* figure = skin.Get())
         figure->SetSprite(spriteAtlas + "/" + kFigurePrefix + std::to_string(customId));
+}
+
+void Customer::SetOrderFruit(int typeId) {
+    if (auto* icon = orderIcon.Get()) icon->SetIndex(typeId);
 }
 
 void Customer::ShowEnter(float delayTime) { StartRoutine(Enter(delayTime)); }
@@ -78,6 +83,9 @@ void Customer::PlayState(std::string_view state) {
 }
 
 void Customer::ClearBubble() {
-    if (auto* bubble = emoj_bar.Get())
-        for (engine::Node* child : bubble->GetNode()->Children()) engine::DestroyImmediate(child);
+    engine::SpriteRenderer* bubble = emoj_bar.Get();
+    if (!bubble) return;
+    engine::Node* keep = orderIcon ? orderIcon.Get()->GetNode() : nullptr;
+    for (engine::Node* child : bubble->GetNode()->Children())
+        if (child != keep) engine::DestroyImmediate(child);
 }

@@ -3,7 +3,7 @@
 // pops an emoji bubble, cheers a full order and leaves after a won level.
 //
 //   {"name": "customer", "Customer": {"spriteAtlas": "customer", "skin": "skin", "emoj_bar": "bubble",
-//    "expressionArr": ["emojis/smile", "emojis/heart"], "animator": "."}}
+//    "orderIcon": "bubble/order", "expressionArr": ["emojis/smile", "emojis/heart"], "animator": "."}}
 #include <glm/vec3.hpp>
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "ui_kit/switch/atlas_frame.h"
 
 class Customer : public engine::Component {
 public:
@@ -31,10 +32,14 @@ public:
     glm::vec3 startSize{1.f};
     /// States "hide", "enter", "exit" and "happy".
     engine::Ref<engine::Animator> animator;
+    /// The ordered fruit's icon inside the bubble; it stays when the bubble's emoji is replaced.
+    engine::Ref<KluvBehaviour::BhvAtlasFrame> orderIcon;
 
     static void Describe(engine::TypeInfo<Customer>& type);
 
     void Init(int customId);
+    /// Shows fruit `typeId` in the bubble.
+    void SetOrderFruit(int typeId);
     void ShowEnter(float delayTime);
     void ShowEmoji();
     void ShowExit(float delayTime);

@@ -4,11 +4,20 @@
 #include <set>
 
 #include "app/game_data.h"
+#include "app/node_record_ctrl.h"
 #include "level/combo_tip.h"
+#include "level/customer.h"
 #include "level/level_play_fixture.h"
 #include "level/s_task_info.h"
 
 namespace {
+
+/// The overlay layer on which a cup in the world makes its count label.
+void AddCountLayer() {
+    engine::Node* layer = engine::Node::Create("fly");
+    layer->EnsureRect();
+    NodeRecordCtrl::I().fruitFlyRoot = layer;
+}
 
 TEST_F(LevelPlayTest, SingleFruitShakesScoresOneAndStaysOnTheBoard) {
     StartLevel("101_5");
@@ -28,6 +37,7 @@ TEST_F(LevelPlayTest, SingleFruitShakesScoresOneAndStaysOnTheBoard) {
 
 TEST_F(LevelPlayTest, GroupIsCollectedOneFruitPerFrameAndFliesToItsOrder) {
     AddBombPool();
+    AddCountLayer();
     StartLevel("203_3,101_12");
     Freeze();
     const std::vector<engine::Node*> row = Row(101, 6, {-3, -3, 0});
@@ -49,7 +59,7 @@ TEST_F(LevelPlayTest, GroupIsCollectedOneFruitPerFrameAndFliesToItsOrder) {
     EXPECT_EQ(cupDirty.back().typeId, 101);
     UICupItem* cup = NodeRecordCtrl::I().cupRoot.Get()->GetChild(1)->GetComponent<CupOrder>()->cupItem.Get();
     EXPECT_EQ(cup->txtNum.Get()->Text(), "6/12");
-    EXPECT_FLOAT_EQ(cup->progressBar.Get()->progress(), 0.5f);
+    EXPECT_FLOAT_EQ(cup->worldBar.Get()->Size().x, 0.5f * cup->worldBarWidth);
     EXPECT_EQ(PropCtrl::I().propNum, 1) << "a group of four or more leaves a line bomb";
 }
 
@@ -227,12 +237,22 @@ TEST_F(LevelPlayTest, NoFruitLeavesTheBowlWhilePlaying) {
 }
 
 TEST_F(LevelPlayTest, CupsFollowTheOrderCountAndCustomersTheSavedLevel) {
+    AddCountLayer();
     StartLevel("101_3,203_4");
     engine::Node* cups = NodeRecordCtrl::I().cupRoot.Get();
     EXPECT_TRUE(cups->GetChild(0)->ActiveSelf());
     EXPECT_TRUE(cups->GetChild(1)->ActiveSelf());
     EXPECT_FALSE(cups->GetChild(2)->ActiveSelf());
-    EXPECT_EQ(cups->GetChild(1)->GetComponent<CupOrder>()->cupItem.Get()->txtNum.Get()->Text(), "0/4");
+    for (size_t i = 0; i < 2; ++i) {
+        CupOrder* order = cups->GetChild(i)->GetComponent<CupOrder>();
+        const int fruit = i == 0 ? 101 : 203;
+        EXPECT_EQ(order->cupItem.Get()->worldIcon.Get()->Index(), fruit) << i;
+        EXPECT_EQ(order->customer.Get()->orderIcon.Get()->Index(), fruit)
+            << "the bubble shows the order, " << i;
+    }
+    UICupItem* second = cups->GetChild(1)->GetComponent<CupOrder>()->cupItem.Get();
+    EXPECT_EQ(second->txtNum.Get()->Text(), "0/4");
+    EXPECT_FALSE(second->worldBar.Get()->Enabled()) << "an empty bar is not drawn";
 
     for (int saved : {0, 7, 150}) {
         const std::vector<int> ids = GameCtrl::CustomerIdsFor(saved, 3);
