@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/fx/animator_controller.h"
-#include "engine/scene/named_enum_codec.h"
 #include "engine/fx/state_behaviour.h"
 #include "engine/scene/component.h"
+#include "engine/scene/named_enum_codec.h"
 
 namespace engine {
 

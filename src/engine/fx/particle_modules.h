@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/named_enum_codec.h"
 #include "engine/fx/min_max.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/scene/type_info.h"
 
 namespace engine {

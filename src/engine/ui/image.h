@@ -9,9 +9,9 @@
 
 #include "engine/render/geometry.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_asset_ref.h"
-#include "engine/scene/named_enum_codec.h"
 #include "engine/ui/layout_element.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/named_enum_codec.h"
 #include "engine/scene/node.h"
 #include "engine/ui/event_handlers.h"
-#include "engine/scene/named_enum_codec.h"
 
 namespace engine {
 
