@@ -91,6 +91,8 @@ glm::vec3 IconPositionOf(engine::Node* slot) {
     CupOrder* order = slot ? slot->GetComponent<CupOrder>() : nullptr;
     UICupItem* cup = order ? order->cupItem.Get() : nullptr;
     if (cup && cup->uIAtlasFrame) return cup->uIAtlasFrame.Get()->GetNode()->Position();
+    // A cup drawn in the world shows its fruit through a sprite: the juice flies into that.
+    if (cup && cup->worldIcon) return cup->worldIcon.Get()->GetNode()->Position();
     return slot ? slot->Position() : glm::vec3(0);
 }
 
