@@ -3,8 +3,11 @@
 #include "level/combo_tip.h"
 #include "level/cup_order.h"
 #include "level/game_ctrl.h"
+#include "level/game_manager.h"
 #include "level/s_task_info.h"
 #include "level/ui_cup_item.h"
+#include "utils/events/global_event.h"
+#include "utils/events/global_events.h"
 
 void InstallLevelPlayLinks() {
     LevelPlayLinks& links = LevelPlayLinks::I();
@@ -15,6 +18,14 @@ void InstallLevelPlayLinks() {
     links.taskInfo = [](int index) {
         const S_TaskInfo info = GameCtrl::I().GetTaskInfoByIndex(index);
         return LevelOrderView{info.typeId, info.needNum};
+    };
+    links.flyCoins = [](const glm::vec3& start) {
+        if (GameManager* manager = GameManager::Instance()) {
+            manager->FlyCoins(start);
+        } else {
+            // No level manager to fly them: the counter still shows the new balance.
+            KluvEvents::GlobalEvent::Dispatcher(KluvEvents::GlobalEvents::RefreshCoinsNum);
+        }
     };
     links.comboIndex = [] { return GameCtrl::I().comboIndex(); };
     links.showComboTip = [](engine::Node* node, int comboIndex) {

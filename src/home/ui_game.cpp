@@ -160,7 +160,10 @@ void UIGame::CheckUnlockItem() {
         if (data.Lv() < ConfigManager::GetPropUnlockLevel(static_cast<int>(prop))) continue;
         engine::Node* root = goUIPropItemRoot.Get();
         engine::Node* button = root && i < root->ChildCount() ? root->Children()[i] : nullptr;
-        const glm::vec3 position = button ? button->Position() : glm::vec3(0);
+        // The tip points at the prop's button and is dismissed by tapping there; a HUD without that
+        // button has nothing to point at and would leave the player under an unclosable tip.
+        if (!button) continue;
+        const glm::vec3 position = button->Position();
         engine::Log::Info("itemRoot:({}, {}, {})", position.x, position.y, position.z);
         engine::Ref<engine::Node> buttonRef = button;
         RoutineQueue::Global().Push(

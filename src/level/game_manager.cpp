@@ -107,11 +107,14 @@ void GameManager::StartGame() {
 }
 
 void GameManager::GameWin() {
+    // The stars are those of the finished level, so they are read before the level moves on.
+    const int stars = App::GameData().GetStarNum(App::GameData().score());
     App::GameData().NextLv();
     if (UIManager* windows = UIManager::Instance()) {
         if (UIGameWin* win = windows->GetWindow<UIGameWin>()) win->Init();
     }
     WeeklyQuestManager::I().AddQuestProgress("pass_level", 1);
+    TaskManager::I().ReportLevelWon(stars);
 }
 
 void GameManager::BackHome() {
@@ -154,13 +157,15 @@ namespace {
 // Gives the emitter back once its copies have landed, when its level ends, or after the longest
 // an emission can take; a ticket keeps a later take of the same node out of reach.
 engine::Routine ReturnEmitter(KluvUtils::PoolTicket ticket, std::shared_ptr<bool> landed, uint64_t level,
-                              float longest) {
+                              float longest, bool coins) {
     engine::Scheduler& clock = engine::Scheduler::Current();
     const double deadline = clock.Time() + longest;
     while (!*landed && GameManager::LevelSerial() == level && clock.Time() < deadline) {
         co_await engine::NextFrame();
         if (!ticket.Get()) co_return;
     }
+    // Coins cut short by the end of their level never reached the counter: show the balance.
+    if (coins && !*landed) GlobalEvent::Dispatcher(GlobalEvents::RefreshCoinsNum);
     engine::Node* node = ticket.Get();
     if (node && EasyPoolMgr::I) EasyPoolMgr::I->PutTarget(E_EasyPollType::UIFlyItem, node);
 }
@@ -199,5 +204,6 @@ void GameManager::FlyItem(glm::vec3 posBegin, glm::vec3 posEnd, engine::Node* pa
     const int count = engine::Engine::Current().Random().Range(8, 14);
     emitter->Emit(posBegin, posEnd, count, kFlySeconds, nullptr);
     const float longest = emitter->emitTime * float(count) + emitter->moveDelayTime + kFlySeconds + 1.f;
-    StartRoutine(ReturnEmitter(KluvUtils::PoolTicket(node), landed, level, longest));
+    StartRoutine(
+        ReturnEmitter(KluvUtils::PoolTicket(node), landed, level, longest, flyTag == E_FlyItemTag::Coins));
 }

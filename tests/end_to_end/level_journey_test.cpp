@@ -1,0 +1,244 @@
+// Plays the real game through the playtest driver: taps go through the window's input path, the
+// level runs on the simulated clock, and the saved record is read back after a restart.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game_host.h"
+#include "game/options.h"
+#include "game/playtest_driver.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Fruit {
+    int type;
+    double x, y;
+};
+
+/// One running game and the driver that plays it.
+class Session {
+public:
+    Session(const std::filesystem::path& dataDir, uint64_t seed) {
+        game::Options options;
+        options.playtest = true;
+        options.dataDir = dataDir;
+        options.scene = "Game";
+        options.width = 540;
+        options.height = 960;
+        options.seed = seed;
+        options.nowMs = 1767261600000;  // a fixed day, so daily state does not roll over mid-test
+        std::string error;
+        host_ = game::GameHost::Create(options, &error);
+        if (!host_) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        driver_.emplace(*host_);
+    }
+
+    bool Ok() const { return host_ != nullptr; }
+
+    json Run(json command) {
+        json answer = driver_->Run(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
+        return answer;
+    }
+    void Step(int frames) { Run({{"op", "step"}, {"frames", frames}}); }
+    void Tap(double x, double y) { Run({{"op", "tap"}, {"x", x}, {"y", y}}); }
+    json Tree() { return Run({{"op", "tree"}})["nodes"]; }
+    json Stats() { return Run({{"op", "stats"}}); }
+    json Prefs() { return Run({{"op", "prefs"}})["prefs"]; }
+
+    static std::vector<Fruit> PileFruit(const json& nodes) {
+        std::vector<Fruit> fruit;
+        for (const json& node : nodes)
+            if (node.contains("typeId") && node.value("tappable", false) && HasComponent(node, "FruitItem"))
+                fruit.push_back(
+                    {node["typeId"].get<int>(), node["x"].get<double>(), node["y"].get<double>()});
+        return fruit;
+    }
+    static std::set<int> OrderedKinds(const json& nodes) {
+        std::set<int> kinds;
+        for (const json& node : nodes)
+            if (HasComponent(node, "UICupItem")) kinds.insert(node["typeId"].get<int>());
+        return kinds;
+    }
+    static const json* Find(const json& nodes, const std::string& suffix, bool tappable = false) {
+        for (const json& node : nodes) {
+            const std::string path = node["path"].get<std::string>();
+            if (path.size() >= suffix.size() &&
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                (!tappable || node.value("tappable", false)))
+                return &node;
+        }
+        return nullptr;
+    }
+    static std::string Text(const json& nodes, const std::string& suffix) {
+        const json* node = Find(nodes, suffix);
+        return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
+    }
+    static bool HasComponent(const json& node, const std::string& type) {
+        for (const json& c : node["components"])
+            if (c == type) return true;
+        return false;
+    }
+
+    /// Taps the ordered fruit with the most touching fruit of its kind until the win window's
+    /// next button can be tapped; gives false when that did not happen within the frame budget.
+    bool WinLevel(int frameBudget) {
+        for (int frames = 0; frames < frameBudget;) {
+            json nodes = Tree();
+            if (Find(nodes, "UIGameWin/window/btnNext", true)) return true;
+            const std::set<int> wanted = OrderedKinds(nodes);
+            const std::vector<Fruit> pile = PileFruit(nodes);
+            const Fruit* best = nullptr;
+            int bestCount = 0;
+            for (const Fruit& a : pile) {
+                if (!wanted.count(a.type)) continue;
+                int count = 0;
+                for (const Fruit& b : pile)
+                    if (b.type == a.type && std::hypot(a.x - b.x, a.y - b.y) < 62.0) ++count;
+                if (count > bestCount) best = &a, bestCount = count;
+            }
+            if (best) {
+                Tap(best->x, best->y);
+                frames += 2;
+            }
+            Step(20);
+            frames += 20;
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<game::GameHost> host_;
+    std::optional<game::PlaytestDriver> driver_;
+};
+
+std::filesystem::path FreshDir(const std::string& name) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tj-journey-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+json SavedRecord(const json& prefs) { return json::parse(prefs["GAMEDataSave"].get<std::string>()); }
+
+int CoinsShown(const json& nodes) { return std::stoi(Session::Text(nodes, "CoinsInfoRoot/amount")); }
+
+}  // namespace
+
+TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARestart) {
+    const std::filesystem::path dir = FreshDir("wins");
+    int coins = 0;
+    json stars;
+    {
+        Session game(dir, 11);
+        ASSERT_TRUE(game.Ok());
+        game.Step(180);
+        json nodes = game.Tree();
+        EXPECT_EQ(Session::Text(nodes, "UIGame/topLeft/badge/level"), "Level 1");
+        ASSERT_EQ(CoinsShown(nodes), 0);
+        for (int level = 1; level <= 2; ++level) {
+            ASSERT_TRUE(game.WinLevel(6000)) << "level " << level << " was not won";
+            game.Step(60);
+            nodes = game.Tree();
+            const int before = CoinsShown(nodes);
+            const json* next = Session::Find(nodes, "UIGameWin/window/btnNext", true);
+            ASSERT_NE(next, nullptr);
+            // A second tap while the window closes must neither pay again nor skip a level.
+            game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
+            game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
+            game.Step(240);
+            nodes = game.Tree();
+            EXPECT_EQ(Session::Text(nodes, "UIGame/topLeft/badge/level"),
+                      "Level " + std::to_string(level + 1));
+            EXPECT_GE(CoinsShown(nodes), before);
+        }
+        coins = CoinsShown(game.Tree());
+        json saved = SavedRecord(game.Prefs());
+        EXPECT_EQ(saved["lv"], 2);
+        EXPECT_EQ(saved["coinsNum"], coins);
+        EXPECT_GT(coins, 0);
+        stars = saved["levelStarRecord"];
+        ASSERT_EQ(stars["keys"].size(), 2u);
+        for (const json& count : stars["values"]) EXPECT_TRUE(count >= 1 && count <= 3) << count;
+        json tasks = json::parse(game.Prefs()["TaskManagerTaskData"].get<std::string>());
+        EXPECT_EQ(tasks["passLevelNum"], 2);
+        EXPECT_GE(tasks["getStarsNum"], 2);
+        json problems = game.Stats()["problems"];
+        EXPECT_TRUE(problems.empty()) << problems.dump(1);
+    }
+    Session again(dir, 12);
+    ASSERT_TRUE(again.Ok());
+    again.Step(180);
+    json nodes = again.Tree();
+    EXPECT_EQ(Session::Text(nodes, "UIGame/topLeft/badge/level"), "Level 3");
+    EXPECT_EQ(CoinsShown(nodes), coins);
+    EXPECT_EQ(SavedRecord(again.Prefs())["levelStarRecord"], stars);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LevelJourneyTest, FranticTappingAndAnEarlyNextLevelNeverCountTwiceOrLoseFruit) {
+    const std::filesystem::path dir = FreshDir("frantic");
+    Session game(dir, 23);
+    ASSERT_TRUE(game.Ok());
+    game.Step(150);
+    std::mt19937 random(5);
+    int won = 0;
+    for (int round = 0; round < 900 && won < 2; ++round) {
+        json nodes = game.Tree();
+        if (const json* next = Session::Find(nodes, "UIGameWin/window/btnNext", true)) {
+            // The first moment the button takes a tap, tap it twice.
+            const int coins = CoinsShown(nodes);
+            game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
+            game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
+            ++won;
+            game.Step(3);
+            json after = game.Tree();
+            EXPECT_EQ(CoinsShown(after), coins) << "the win was paid twice";
+            continue;
+        }
+        // Orders never show more juice than they hold.
+        for (const json& node : nodes) {
+            const std::string path = node["path"].get<std::string>();
+            if (path.find("cupCount") == std::string::npos || !node.contains("text")) continue;
+            const std::string text = node["text"].get<std::string>();
+            const size_t slash = text.find('/');
+            ASSERT_NE(slash, std::string::npos) << text;
+            EXPECT_LE(std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 1))) << text;
+        }
+        // Every fruit still lies inside the screen: none has escaped the bowl.
+        for (const Fruit& fruit : Session::PileFruit(nodes)) {
+            EXPECT_TRUE(fruit.x > 0 && fruit.x < 540 && fruit.y < 960)
+                << fruit.type << " at " << fruit.x << ", " << fruit.y;
+        }
+        // Tap anything tappable on the board, fruit and bombs alike, one tap a frame.
+        std::vector<const json*> targets;
+        for (const json& node : nodes)
+            if (node.value("tappable", false) && node["path"].get<std::string>().rfind("board/", 0) == 0)
+                targets.push_back(&node);
+        for (int i = 0; i < 4 && !targets.empty(); ++i) {
+            const json& target = *targets[random() % targets.size()];
+            game.Tap(target["x"].get<double>(), target["y"].get<double>());
+        }
+        game.Step(2);
+    }
+    EXPECT_EQ(won, 2) << "two levels should fall to random tapping within the budget";
+    json stats = game.Stats();
+    EXPECT_TRUE(stats["problems"].empty()) << stats["problems"].dump(1);
+    EXPECT_EQ(SavedRecord(game.Prefs())["lv"], won);
+    std::filesystem::remove_all(dir);
+}
