@@ -119,6 +119,15 @@ std::shared_ptr<Material> MaterialLibrary::Shared(std::string_view name) {
     return it->second;
 }
 
+std::shared_ptr<Material> MaterialLibrary::Variant(const std::string& key,
+                                                   const std::function<std::shared_ptr<Material>()>& make) {
+    auto it = variants_.find(key);
+    if (it != variants_.end()) return it->second;
+    std::shared_ptr<Material> made = make();
+    if (made) variants_.emplace(key, made);
+    return made;
+}
+
 void MaterialLibrary::Add(std::string name, std::shared_ptr<Material> material) {
     if (!material) return;
     material->SetName(name);

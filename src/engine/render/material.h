@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,12 +104,20 @@ private:
 class MaterialLibrary {
 public:
     std::shared_ptr<Material> Shared(std::string_view name);
+    /// The one material that `key` stands for, made by `make` the first time. Renderers that
+    /// differ from a shared material only in the same fixed way share it, and so draw together.
+    std::shared_ptr<Material> Variant(const std::string& key,
+                                      const std::function<std::shared_ptr<Material>()>& make);
     void Add(std::string name, std::shared_ptr<Material> material);
     bool Has(std::string_view name) const { return materials_.find(name) != materials_.end(); }
-    void Clear() { materials_.clear(); }
+    void Clear() {
+        materials_.clear();
+        variants_.clear();
+    }
 
 private:
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> variants_;
 };
 
 }  // namespace engine

@@ -93,7 +93,56 @@ void SpriteRenderer::SetMaterialName(std::string name) {
     if (name == materialName_) return;
     materialName_ = std::move(name);
     instance_.reset();
+    variant_.reset();
     detachedShared_.reset();
+}
+
+void SpriteRenderer::SetKeyword(std::string_view keyword, bool on) {
+    if (instance_) {
+        instance_->SetKeyword(keyword, on);
+        return;
+    }
+    // A keyword the shared material itself has can only be turned off on a material of our own.
+    if (!on && SharedMaterial()->IsKeywordEnabled(keyword)) {
+        GetMaterial()->SetKeyword(keyword, false);
+        return;
+    }
+    auto it = std::find(keywords_.begin(), keywords_.end(), keyword);
+    if (on == (it != keywords_.end())) return;
+    if (on)
+        keywords_.emplace_back(keyword);
+    else
+        keywords_.erase(it);
+    variant_.reset();
+}
+
+bool SpriteRenderer::IsKeywordEnabled(std::string_view keyword) const {
+    if (instance_) return instance_->IsKeywordEnabled(keyword);
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end() ||
+           SharedMaterial()->IsKeywordEnabled(keyword);
+}
+
+std::shared_ptr<Material> SpriteRenderer::SharedVariant(MaterialLibrary& library) {
+    if (variant_) return variant_;
+    std::vector<std::string> keywords = keywords_;
+    std::sort(keywords.begin(), keywords.end());
+    std::string key = materialName_.empty() ? std::string("sprite") : materialName_;
+    key += '|';
+    for (const std::string& keyword : keywords) key += keyword + ',';
+    key += '|';
+    for (const auto& [name, value] : floats_) key += name + '=' + std::to_string(value) + ';';
+    key += '|';
+    for (const auto& [name, value] : colours_)
+        key += name + '=' + std::to_string(value.r) + ',' + std::to_string(value.g) + ',' +
+               std::to_string(value.b) + ',' + std::to_string(value.a) + ';';
+    variant_ = library.Variant(key, [this] {
+        std::shared_ptr<Material> made = SharedMaterial()->Instance();
+        for (const std::string& keyword : keywords_) made->EnableKeyword(keyword);
+        for (const auto& [name, value] : floats_) made->SetFloat(name, value);
+        for (const auto& [name, value] : colours_) made->SetColour(name, value);
+        return made;
+    });
+    return variant_;
 }
 
 std::shared_ptr<Material> SpriteRenderer::SharedMaterial() const {
@@ -135,7 +184,6 @@ FloatRect SpriteRenderer::WorldBounds() const {
 void SpriteRenderer::SubmitWorld(DrawContext& context) {
     const Sprite* sprite = GetSprite();
     if (!sprite || !sprite->texture || colour_.a <= 0.f) return;
-    if (!instance_ && HasDataMaterialChanges()) GetMaterial();
 
     const glm::mat4 world = context.WorldTransform(*GetNode());
     glm::mat4 transform = world;
@@ -161,6 +209,7 @@ void SpriteRenderer::SubmitWorld(DrawContext& context) {
 
     // The plain sprite material is left null: the renderer's own is the same shared one.
     std::shared_ptr<Material> material = instance_;
+    if (!material && HasDataMaterialChanges()) material = SharedVariant(context.renderer.Materials());
     if (!material && !materialName_.empty()) material = context.renderer.Materials().Shared(materialName_);
     DrawItem item = DrawItem::Of(mesh_, std::move(material), sprite->texture);
     item.layer = sortingLayer_;

@@ -90,8 +90,12 @@ public:
     /// the data's keywords and properties) and kept.
     std::shared_ptr<Material> GetMaterial();
     bool HasOwnMaterial() const { return instance_ != nullptr; }
-    /// Short cuts to this renderer's own material.
-    void SetKeyword(std::string_view keyword, bool on) { GetMaterial()->SetKeyword(keyword, on); }
+    /// Turns a shader keyword on or off for this renderer alone. Until it has a material of its
+    /// own, the renderer draws with one shared by every renderer of the same material, keywords
+    /// and data properties, so renderers that toggle keywords still draw together.
+    void SetKeyword(std::string_view keyword, bool on);
+    bool IsKeywordEnabled(std::string_view keyword) const;
+    /// Short cuts to this renderer's own material: a property that changes freely gets one.
     void SetMaterialFloat(std::string_view name, float value) { GetMaterial()->SetFloat(name, value); }
     void SetMaterialColour(std::string_view name, glm::vec4 value) { GetMaterial()->SetColour(name, value); }
 
@@ -111,6 +115,7 @@ private:
     bool HasDataMaterialChanges() const {
         return !keywords_.empty() || !floats_.empty() || !colours_.empty();
     }
+    std::shared_ptr<Material> SharedVariant(MaterialLibrary& library);
 
     std::string spriteName_;
     glm::vec4 colour_{1.f};
@@ -130,6 +135,8 @@ private:
     mutable std::string resolvedName_;
     mutable bool resolved_ = false;
     std::shared_ptr<Material> instance_;
+    // The library's material for this renderer's keywords and data properties, until they change.
+    std::shared_ptr<Material> variant_;
     // With no render system there is no shared library; a material of the renderer's own stands
     // in, so game logic that changes materials still runs in tests that draw nothing.
     mutable std::shared_ptr<Material> detachedShared_;

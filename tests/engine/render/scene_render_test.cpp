@@ -229,8 +229,7 @@ TEST_F(SceneDrawingTest, AnInstanceWithGreyKeywordLeavesTheSharedMaterialAlone) 
     SpriteRenderer* later = Sprite("later");
     SpriteRenderer* plain = Sprite("plain");
     Image image = DrawFrame();
-    ASSERT_TRUE(grey->HasOwnMaterial());
-    EXPECT_TRUE(grey->GetMaterial()->IsKeywordEnabled("GREY_ON"));
+    EXPECT_TRUE(grey->IsKeywordEnabled("GREY_ON"));
     EXPECT_EQ(grey->SharedMaterial(), plain->SharedMaterial());
     EXPECT_FALSE(plain->SharedMaterial()->IsKeywordEnabled("GREY_ON"));
     EXPECT_FALSE(plain->HasOwnMaterial());
@@ -315,6 +314,35 @@ TEST_F(SceneDrawingTest, AHundredSpritesOfOneAtlasTakeOneDrawCall) {
     Sprite("s50")->GetMaterial();
     DrawFrame();
     EXPECT_EQ(render->DrawCalls(), 3);
+}
+
+TEST_F(SceneDrawingTest, RenderersThatShareKeywordsDrawTogetherAndAFreePropertyGetsItsOwnMaterial) {
+    std::string nodes;
+    for (int i = 0; i < 6; ++i)
+        nodes +=
+            R"(,{"name": "p)" + std::to_string(i) + R"(", "pos": [)" + std::to_string(i - 3) +
+            R"(, 0, 0], "SpriteRenderer": {"sprite": "t/red", "keywords": ["GLOW_ON"], "floats": {"_Glow": 0.1}}})";
+    LoadScene(std::string(R"({"nodes": [)") + kCamera + nodes + "]}");
+    DrawFrame();
+    EXPECT_EQ(render->DrawCalls(), 1);
+    // Toggling a keyword moves a renderer to the material of its new set, shared again.
+    Sprite("p1")->SetKeyword("GREY_ON", true);
+    Sprite("p4")->SetKeyword("GREY_ON", true);
+    DrawFrame();
+    EXPECT_FALSE(Sprite("p1")->HasOwnMaterial());
+    EXPECT_TRUE(Sprite("p4")->IsKeywordEnabled("GREY_ON"));
+    EXPECT_FALSE(Sprite("p0")->IsKeywordEnabled("GREY_ON"));
+    EXPECT_EQ(render->DrawCalls(), 5);  // plain, grey, plain, grey, plain along the row
+    Sprite("p1")->SetKeyword("GREY_ON", false);
+    Sprite("p4")->SetKeyword("GREY_ON", false);
+    DrawFrame();
+    EXPECT_EQ(render->DrawCalls(), 1);
+    // A property that may change every frame is the renderer's alone.
+    Sprite("p2")->SetMaterialFloat("_Glow", 0.5f);
+    DrawFrame();
+    EXPECT_TRUE(Sprite("p2")->HasOwnMaterial());
+    EXPECT_EQ(Sprite("p2")->GetMaterial()->Float("_Glow"), 0.5f);
+    EXPECT_EQ(Sprite("p3")->GetMaterial()->Float("_Glow"), 0.1f);
 }
 
 TEST_F(SceneDrawingTest, WithoutARenderSystemNothingRegistersAndMainStillFindsTheCamera) {
