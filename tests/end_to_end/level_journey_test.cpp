@@ -6,14 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "game/game_host.h"
+#include "game/level_bot.h"
 #include "game/options.h"
 #include "game/playtest_driver.h"
 
@@ -63,60 +62,21 @@ public:
     static std::vector<Fruit> PileFruit(const json& nodes) {
         std::vector<Fruit> fruit;
         for (const json& node : nodes)
-            if (node.contains("typeId") && node.value("tappable", false) && HasComponent(node, "FruitItem"))
+            if (node.contains("typeId") && node.value("tappable", false) &&
+                game::LevelBot::HasComponent(node, "FruitItem"))
                 fruit.push_back(
                     {node["typeId"].get<int>(), node["x"].get<double>(), node["y"].get<double>()});
         return fruit;
     }
-    static std::set<int> OrderedKinds(const json& nodes) {
-        std::set<int> kinds;
-        for (const json& node : nodes)
-            if (HasComponent(node, "UICupItem")) kinds.insert(node["typeId"].get<int>());
-        return kinds;
-    }
-    static const json* Find(const json& nodes, const std::string& suffix, bool tappable = false) {
-        for (const json& node : nodes) {
-            const std::string path = node["path"].get<std::string>();
-            if (path.size() >= suffix.size() &&
-                path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-                (!tappable || node.value("tappable", false)))
-                return &node;
-        }
-        return nullptr;
-    }
-    static std::string Text(const json& nodes, const std::string& suffix) {
-        const json* node = Find(nodes, suffix);
-        return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
-    }
-    static bool HasComponent(const json& node, const std::string& type) {
-        for (const json& c : node["components"])
-            if (c == type) return true;
-        return false;
-    }
 
-    /// Taps the ordered fruit with the most touching fruit of its kind until the win window's
-    /// next button can be tapped; gives false when that did not happen within the frame budget.
+    /// Plays as a sensible player would until the win window's next button takes taps; false when
+    /// that did not happen within the frame budget.
     bool WinLevel(int frameBudget) {
-        for (int frames = 0; frames < frameBudget;) {
+        for (int frames = 0; frames < frameBudget; frames += 22) {
             json nodes = Tree();
-            if (Find(nodes, "UIGameWin/window/btnNext", true)) return true;
-            const std::set<int> wanted = OrderedKinds(nodes);
-            const std::vector<Fruit> pile = PileFruit(nodes);
-            const Fruit* best = nullptr;
-            int bestCount = 0;
-            for (const Fruit& a : pile) {
-                if (!wanted.count(a.type)) continue;
-                int count = 0;
-                for (const Fruit& b : pile)
-                    if (b.type == a.type && std::hypot(a.x - b.x, a.y - b.y) < 62.0) ++count;
-                if (count > bestCount) best = &a, bestCount = count;
-            }
-            if (best) {
-                Tap(best->x, best->y);
-                frames += 2;
-            }
+            if (game::LevelBot::LevelWon(nodes)) return true;
+            if (auto at = game::LevelBot::NextTap(nodes)) Tap(at->x, at->y);
             Step(20);
-            frames += 20;
         }
         return false;
     }
@@ -136,7 +96,7 @@ std::filesystem::path FreshDir(const std::string& name) {
 
 json SavedRecord(const json& prefs) { return json::parse(prefs["GAMEDataSave"].get<std::string>()); }
 
-int CoinsShown(const json& nodes) { return std::stoi(Session::Text(nodes, "CoinsInfoRoot/amount")); }
+int CoinsShown(const json& nodes) { return std::stoi(game::LevelBot::Text(nodes, "CoinsInfoRoot/amount")); }
 
 }  // namespace
 
@@ -149,21 +109,21 @@ TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARest
         ASSERT_TRUE(game.Ok());
         game.Step(180);
         json nodes = game.Tree();
-        EXPECT_EQ(Session::Text(nodes, "UIGame/topLeft/badge/level"), "Level 1");
+        EXPECT_EQ(game::LevelBot::Text(nodes, "UIGame/topLeft/badge/level"), "Level 1");
         ASSERT_EQ(CoinsShown(nodes), 0);
         for (int level = 1; level <= 2; ++level) {
             ASSERT_TRUE(game.WinLevel(6000)) << "level " << level << " was not won";
             game.Step(60);
             nodes = game.Tree();
             const int before = CoinsShown(nodes);
-            const json* next = Session::Find(nodes, "UIGameWin/window/btnNext", true);
+            const json* next = game::LevelBot::Find(nodes, "UIGameWin/window/btnNext", true);
             ASSERT_NE(next, nullptr);
             // A second tap while the window closes must neither pay again nor skip a level.
             game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
             game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
             game.Step(240);
             nodes = game.Tree();
-            EXPECT_EQ(Session::Text(nodes, "UIGame/topLeft/badge/level"),
+            EXPECT_EQ(game::LevelBot::Text(nodes, "UIGame/topLeft/badge/level"),
                       "Level " + std::to_string(level + 1));
             EXPECT_GE(CoinsShown(nodes), before);
         }
@@ -185,7 +145,7 @@ TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARest
     ASSERT_TRUE(again.Ok());
     again.Step(180);
     json nodes = again.Tree();
-    EXPECT_EQ(Session::Text(nodes, "UIGame/topLeft/badge/level"), "Level 3");
+    EXPECT_EQ(game::LevelBot::Text(nodes, "UIGame/topLeft/badge/level"), "Level 3");
     EXPECT_EQ(CoinsShown(nodes), coins);
     EXPECT_EQ(SavedRecord(again.Prefs())["levelStarRecord"], stars);
     std::filesystem::remove_all(dir);
@@ -200,7 +160,7 @@ TEST(LevelJourneyTest, FranticTappingAndAnEarlyNextLevelNeverCountTwiceOrLoseFru
     int won = 0;
     for (int round = 0; round < 900 && won < 2; ++round) {
         json nodes = game.Tree();
-        if (const json* next = Session::Find(nodes, "UIGameWin/window/btnNext", true)) {
+        if (const json* next = game::LevelBot::Find(nodes, "UIGameWin/window/btnNext", true)) {
             // The first moment the button takes a tap, tap it twice.
             const int coins = CoinsShown(nodes);
             game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());

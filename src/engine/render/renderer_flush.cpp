@@ -58,6 +58,10 @@ void Renderer::Flush() {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.depth != b.depth) return a.depth > b.depth;
+        // Which of two pictures at the same order and depth covers the other is not defined, so
+        // like ones are gathered to draw together.
+        if (a.material != b.material) return a.material->Id() < b.material->Id();
+        if (a.texture != b.texture) return a.texture->Handle() < b.texture->Handle();
         return ia < ib;
     });
 

@@ -177,6 +177,8 @@ void Window::Swap() {
     if (!Headless()) SDL_GL_SwapWindow(window_);
 }
 
+void Window::WaitForDrawing() { glFinish(); }
+
 void Window::SetVSync(bool on) {
     if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
         Log::Warn("vsync is not available: {}", SDL_GetError());

@@ -38,6 +38,9 @@ public:
     void PollEvents(std::vector<InputEvent>& events);
     /// Shows the frame just drawn; does nothing when headless.
     void Swap();
+    /// Waits until every drawing command given so far has been carried out, so a timing of the
+    /// frame includes the rasterising a software renderer does late.
+    void WaitForDrawing();
     void SetVSync(bool on);
 
     /// Drawable size in pixels.

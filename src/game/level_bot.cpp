@@ -1,0 +1,70 @@
+#include "game/level_bot.h"
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+constexpr const char* kNextButton = "UIGameWin/window/btnNext";
+// Fruit are 55 pixels across at the driver's 540 x 960; centres closer than this touch.
+constexpr double kTouching = 62.0;
+}  // namespace
+
+const json* LevelBot::Find(const json& nodes, const std::string& suffix, bool tappable) {
+    for (const json& node : nodes) {
+        const std::string& path = node["path"].get_ref<const std::string&>();
+        if (path.size() >= suffix.size() &&
+            path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+            (!tappable || node.value("tappable", false)))
+            return &node;
+    }
+    return nullptr;
+}
+
+std::string LevelBot::Text(const json& nodes, const std::string& suffix) {
+    const json* node = Find(nodes, suffix);
+    return node && node->contains("text") ? (*node)["text"].get<std::string>() : std::string();
+}
+
+bool LevelBot::HasComponent(const json& node, const std::string& type) {
+    for (const json& component : node["components"])
+        if (component == type) return true;
+    return false;
+}
+
+bool LevelBot::LevelWon(const json& nodes) { return Find(nodes, kNextButton, true) != nullptr; }
+
+std::optional<glm::vec2> LevelBot::NextTap(const json& nodes) {
+    if (const json* next = Find(nodes, kNextButton, true))
+        return glm::vec2((*next)["x"].get<float>(), (*next)["y"].get<float>());
+    struct Fruit {
+        int type;
+        glm::vec2 at;
+    };
+    std::set<int> wanted;
+    std::vector<Fruit> pile;
+    for (const json& node : nodes) {
+        if (!node.contains("typeId")) continue;
+        if (HasComponent(node, "UICupItem")) {
+            wanted.insert(node["typeId"].get<int>());
+        } else if (node.value("tappable", false) && HasComponent(node, "FruitItem")) {
+            pile.push_back({node["typeId"].get<int>(), {node["x"].get<float>(), node["y"].get<float>()}});
+        }
+    }
+    std::optional<glm::vec2> best;
+    int bestCount = 0;
+    for (const Fruit& a : pile) {
+        if (!wanted.count(a.type)) continue;
+        int count = 0;
+        for (const Fruit& b : pile)
+            if (b.type == a.type && std::hypot(a.at.x - b.at.x, a.at.y - b.at.y) < kTouching) ++count;
+        if (count > bestCount) best = a.at, bestCount = count;
+    }
+    return best;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// A player for tests and the benchmark: reads the playtest driver's tree and picks the next tap,
+// the way a sensible person would play.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+namespace game {
+
+class LevelBot {
+public:
+    /// The node whose path ends with `suffix`, optionally only when a tap would reach it now.
+    static const nlohmann::json* Find(const nlohmann::json& nodes, const std::string& suffix,
+                                      bool tappable = false);
+    /// The text of the label whose path ends with `suffix`; empty when there is none.
+    static std::string Text(const nlohmann::json& nodes, const std::string& suffix);
+    static bool HasComponent(const nlohmann::json& node, const std::string& type);
+
+    /// Where to tap next in a level: the win window's next button once it takes taps, else the
+    /// fruit of an ordered kind with the most fruit of its kind touching it. None when nothing
+    /// worth tapping shows (the pile is still falling, a pop-up is opening).
+    static std::optional<glm::vec2> NextTap(const nlohmann::json& nodes);
+    /// True when the win window's next button takes taps.
+    static bool LevelWon(const nlohmann::json& nodes);
+};
+
+}  // namespace game
