@@ -45,6 +45,7 @@ if(TARGET sound_synth)
     endforeach()
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/models.cmake)
 add_custom_target(assets ALL DEPENDS ${tj_asset_outputs})
 
 # The hand-written assets (scenes, templates, tables, texts) are read in place beside the built ones.
