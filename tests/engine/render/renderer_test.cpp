@@ -147,9 +147,15 @@ TEST_F(RendererTest, MergesNeighboursThatShareStateIntoOneDrawCall) {
              for (int i = 0; i < n; ++i) Quad({float(i), 0, 4, 4}, {1, 1, 1, 1}, nullptr, a);
          },
          1},
-        {"alternating textures",
+        {"alternating textures at one order and depth are gathered",
          [&] {
              for (int i = 0; i < n; ++i) Quad({float(i), 0, 4, 4}, {1, 1, 1, 1}, nullptr, i % 2 ? a : b);
+         },
+         2},
+        {"alternating textures at rising orders keep their order",
+         [&] {
+             for (int i = 0; i < n; ++i)
+                 Quad({float(i), 0, 4, 4}, {1, 1, 1, 1}, nullptr, i % 2 ? a : b, 0, i);
          },
          n},
         {"alternating textures sorted apart by layer",

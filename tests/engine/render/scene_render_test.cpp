@@ -177,7 +177,7 @@ TEST_F(SceneDrawingTest, SpritesFollowTheirNodeFlipAndSlice) {
     // The frame's top rows are yellow: the picture stands upright, and the flipped one on its head.
     EXPECT_TRUE(Near(AtWorld(image, -3.f, 3.5f), kYellow));
     EXPECT_TRUE(Near(AtWorld(image, -3.f, 2.5f), kMagenta));
-    EXPECT_TRUE(Near(AtWorld(image, -4.8f, 3.5f), kYellow));  // scaled to 4 units wide
+    EXPECT_TRUE(Near(AtWorld(image, -4.5f, 3.5f), kYellow));  // scaled to 4 units wide
     EXPECT_TRUE(Near(AtWorld(image, 3.f, 3.5f), kMagenta));
     EXPECT_TRUE(Near(AtWorld(image, 3.f, 2.5f), kYellow));
     // Sliced to 6 x 1 units, tinted green, where the plain sprite covers 2 x 2.
@@ -310,10 +310,10 @@ TEST_F(SceneDrawingTest, AHundredSpritesOfOneAtlasTakeOneDrawCall) {
     DrawFrame();
     EXPECT_EQ(render->DrawCalls(), 1);
 
-    // A material of its own, submitted among the others, splits the run around it.
+    // A material of its own draws apart from the sprites of its depth: one call more.
     Sprite("s50")->GetMaterial();
     DrawFrame();
-    EXPECT_EQ(render->DrawCalls(), 3);
+    EXPECT_EQ(render->DrawCalls(), 2);
 }
 
 TEST_F(SceneDrawingTest, RenderersThatShareKeywordsDrawTogetherAndAFreePropertyGetsItsOwnMaterial) {
@@ -332,7 +332,7 @@ TEST_F(SceneDrawingTest, RenderersThatShareKeywordsDrawTogetherAndAFreePropertyG
     EXPECT_FALSE(Sprite("p1")->HasOwnMaterial());
     EXPECT_TRUE(Sprite("p4")->IsKeywordEnabled("GREY_ON"));
     EXPECT_FALSE(Sprite("p0")->IsKeywordEnabled("GREY_ON"));
-    EXPECT_EQ(render->DrawCalls(), 5);  // plain, grey, plain, grey, plain along the row
+    EXPECT_EQ(render->DrawCalls(), 2);  // the plain ones, then the grey ones
     Sprite("p1")->SetKeyword("GREY_ON", false);
     Sprite("p4")->SetKeyword("GREY_ON", false);
     DrawFrame();
