@@ -5,8 +5,11 @@
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
+#include "engine/mesh/mesh_registration.h"
 #include "engine/physics/physics_components.h"
+#include "engine/physics3d/physics3d_registration.h"
 #include "engine/render/render_registration.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
@@ -19,6 +22,7 @@
 #include "ui_kit/bars/amount_bar.h"
 #include "ui_kit/fly/fly_components.h"
 #include "ui_kit/group/group_components.h"
+#include "ui_kit/input/input_registration.h"
 #include "ui_kit/lists/display_list.h"
 #include "ui_kit/motion/motion_components.h"
 #include "ui_kit/numbers/roll_number.h"
@@ -42,6 +46,10 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     engine::RegisterAudioResources(resources);
     engine::TypeRegistry::Register<engine::SoundSource>("SoundSource");
     engine::RegisterPhysicsComponents();
+    engine::RegisterMeshComponents();
+    engine::RegisterMeshLoaders(resources);
+    engine::RegisterPhysics3DComponents();
+    engine::Layers::Define(8, "Wall");
     engine::RegisterUiDrawingComponents();
     engine::RegisterUiControls();
     engine::RegisterFxComponents();
@@ -52,6 +60,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     KluvUtils::I18n::RegisterUtilsI18nComponents();
     KluvUtils::RegisterUtilsPointerComponents();
     RegisterUiKitScreenFitComponents();
+    RegisterUiKitInputComponents();
     RegisterUiKitMotionComponents();
     RegisterUiKitGroupAnimateComponents();
     RegisterUiKitTabComponents();

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 
 glm::mat4 Camera::View() const {
     // Looking along +z with y up leaves x pointing right on the screen: a left-handed view, which
-    // the projection below turns into GL's clip space.
-    return glm::translate(glm::mat4(1.f), -position_);
+    // the projection below turns into GL's clip space. The turn is undone after the move.
+    return glm::mat4_cast(glm::conjugate(rotation_)) * glm::translate(glm::mat4(1.f), -position_);
 }
 
 glm::mat4 Camera::Projection() const {
+    if (perspective_) {
+        float fov = glm::radians(std::clamp(fieldOfView_, 0.01f, 179.f));
+        return glm::perspectiveLH_NO(fov, aspect_, std::max(near_, 1e-4f), far_);
+    }
     float halfWidth = halfHeight_ * aspect_;
     return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight_, halfHeight_, near_, far_);
 }
@@ -34,6 +39,17 @@ glm::vec3 Camera::ScreenToWorld(glm::vec2 screen, glm::vec2 screenSize, float pl
     glm::vec3 hit = a + (b - a) * along;
     hit.z = planeZ;
     return hit;
+}
+
+Ray3 Camera::ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const {
+    glm::vec2 ndc = screen / screenSize * 2.f - 1.f;
+    glm::mat4 inverse = glm::inverse(ViewProjection());
+    glm::vec4 nearPoint = inverse * glm::vec4(ndc, -1.f, 1.f);
+    glm::vec4 farPoint = inverse * glm::vec4(ndc, 1.f, 1.f);
+    glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w, b = glm::vec3(farPoint) / farPoint.w;
+    glm::vec3 along = b - a;
+    float length = glm::length(along);
+    return {a, length > 1e-9f ? along / length : Forward()};
 }
 
 glm::mat4 CanvasProjection(glm::vec2 screenSize) {

@@ -2,24 +2,35 @@
 // Cameras and the mapping between the game's screen and the window.
 //
 // Three spaces meet here:
-//   world   - units, y up; the camera looks along +z from its position (z -10 for the board).
+//   world   - units, y up; the camera looks along its forward (+z unturned) from its position
+//             (z -10 for the board).
 //   screen  - the game's screen in its own pixels (1080 wide or 1920 tall, the other side
 //             matching the window's shape at start), origin bottom-left, y up.
 //   window  - drawable pixels of the window, origin top-left, y down (what input reports).
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/draw_types.h"
+#include "engine/scene/ray3.h"
 
 namespace engine {
 
 class Camera {
 public:
-    /// Only orthographic projection exists now; a perspective one will sit beside it and share
-    /// View(), so the matrices are kept apart.
     glm::vec3 Position() const { return position_; }
     void SetPosition(glm::vec3 position) { position_ = position; }
+    /// Turns the view; unturned it looks along +z with y up.
+    glm::quat Rotation() const { return rotation_; }
+    void SetRotation(glm::quat rotation) { rotation_ = rotation; }
+    glm::vec3 Forward() const { return rotation_ * glm::vec3(0.f, 0.f, 1.f); }
+    /// Perspective shows far things smaller; orthographic (the board) shows every depth alike.
+    bool Perspective() const { return perspective_; }
+    void SetPerspective(bool perspective) { perspective_ = perspective; }
+    /// The vertical angle of a perspective view, in degrees.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     /// Half the height of the view in world units.
     float HalfHeight() const { return halfHeight_; }
     void SetHalfHeight(float halfHeight) { halfHeight_ = halfHeight; }
@@ -42,9 +53,14 @@ public:
     glm::vec2 WorldToScreen(glm::vec3 world, glm::vec2 screenSize) const;
     /// The world point under a screen point, on the plane z = `planeZ`.
     glm::vec3 ScreenToWorld(glm::vec2 screen, glm::vec2 screenSize, float planeZ = 0.f) const;
+    /// The ray from the near plane through a screen point, away from the camera.
+    Ray3 ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const;
 
 private:
     glm::vec3 position_{0.f, 0.f, -10.f};
+    glm::quat rotation_{1.f, 0.f, 0.f, 0.f};
+    bool perspective_ = false;
+    float fieldOfView_ = 60.f;
     float halfHeight_ = 9.6f;
     float aspect_ = 1080.f / 1920.f;
     float near_ = 0.3f;

@@ -21,6 +21,7 @@ Material::Material(const Material& other)
       shader_(other.shader_),
       keywords_(other.keywords_),
       properties_(other.properties_),
+      textures_(other.textures_),
       blend_(other.blend_),
       id_(NextMaterialId()) {}
 
@@ -35,6 +36,25 @@ std::shared_ptr<Material> Material::Instance() const {
     std::shared_ptr<Material> copy(new Material(*this));
     copy->name_ = name_ + " (instance)";
     return copy;
+}
+
+void Material::SetTexture(std::string_view property, std::shared_ptr<engine::Texture> texture) {
+    auto it = textures_.find(property);
+    if (!texture) {
+        if (it == textures_.end()) return;
+        textures_.erase(it);
+    } else if (it == textures_.end()) {
+        textures_.emplace(std::string(property), std::move(texture));
+    } else {
+        if (it->second == texture) return;
+        it->second = std::move(texture);
+    }
+    Changed();
+}
+
+std::shared_ptr<engine::Texture> Material::GetTexture(std::string_view property) const {
+    auto it = textures_.find(property);
+    return it == textures_.end() ? nullptr : it->second;
 }
 
 void Material::SetShader(std::string shader) {

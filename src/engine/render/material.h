@@ -16,6 +16,7 @@ namespace engine {
 
 class ShaderProgram;
 class ShaderLibrary;
+class Texture;
 
 enum class BlendMode {
     /// Premultiplied "over": the usual see-through picture.
@@ -61,6 +62,18 @@ public:
     void ClearProperty(std::string_view name);
     const std::map<std::string, glm::vec4, std::less<>>& Properties() const { return properties_; }
 
+    /// Pictures by sampler name ("_MainTex", "_OcclusionMap"), for shaders that sample more than
+    /// the one texture a 2D item brings. Null clears the slot; an unset slot reads null.
+    void SetTexture(std::string_view property, std::shared_ptr<engine::Texture> texture);
+    std::shared_ptr<engine::Texture> GetTexture(std::string_view property) const;
+    void SetMainTexture(std::shared_ptr<engine::Texture> texture) {
+        SetTexture(kMainTexture, std::move(texture));
+    }
+    std::shared_ptr<engine::Texture> MainTexture() const { return GetTexture(kMainTexture); }
+    const std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>>& Textures() const {
+        return textures_;
+    }
+
     /// Added to every texture coordinate: scrolls a repeating texture.
     glm::vec2 TextureOffset() const { return glm::vec2(Vector(kTextureOffset)); }
     void SetTextureOffset(glm::vec2 offset) { SetVector(kTextureOffset, glm::vec4(offset, 0.f, 0.f)); }
@@ -78,6 +91,7 @@ public:
     ShaderProgram* Program(ShaderLibrary& library) const;
 
     static constexpr std::string_view kTextureOffset = "_MainTex_Offset";
+    static constexpr std::string_view kMainTexture = "_MainTex";
 
 private:
     Material();
@@ -88,6 +102,7 @@ private:
     std::string shader_;
     std::vector<std::string> keywords_;
     std::map<std::string, glm::vec4, std::less<>> properties_;
+    std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>> textures_;
     BlendMode blend_ = BlendMode::Alpha;
     uint64_t version_ = 1;
     uint64_t id_ = 0;

@@ -71,6 +71,7 @@ void Renderer::BindTarget() const {
 
 void Renderer::BeginFrame(const FrameOptions& options) {
     pending_.clear();
+    meshes_.clear();
     vertices_.clear();
     localIndices_.clear();
     passes_.assign(1, glm::mat4(1.f));
@@ -122,6 +123,10 @@ void Renderer::Submit(const DrawItem& item) {
     vertices_.insert(vertices_.end(), item.vertices.begin(), item.vertices.end());
     localIndices_.insert(localIndices_.end(), item.indices.begin(), item.indices.end());
     pending_.push_back(std::move(pending));
+}
+
+void Renderer::SubmitMesh(MeshDraw draw) {
+    if (draw) meshes_.emplace_back(int(passes_.size()) - 1, std::move(draw));
 }
 
 void Renderer::EndFrame() {

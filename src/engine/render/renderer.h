@@ -7,6 +7,7 @@
 //           - EndFrame() - ReadPixels() if wanted - Window::Swap().
 #include <glm/mat4x4.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -71,6 +72,16 @@ struct ScreenTransition {
     float softness = 2.f;
 };
 
+/// What a depth-tested draw (a lit mesh) gets when the renderer runs it.
+struct MeshPass {
+    const glm::mat4& viewProjection;
+    ShaderLibrary& shaders;
+    const std::shared_ptr<Texture>& white;
+};
+/// Issues exactly one draw call of its own GL state; it may change programs, buffers and texture
+/// units freely, the renderer restores what its 2D batches need afterwards.
+using MeshDraw = std::function<void(const MeshPass&)>;
+
 class Renderer {
 public:
     /// Sets up on the window's current context. Null with the reason when the built-in shaders
@@ -85,6 +96,10 @@ public:
     /// earlier passes (the world camera first, then canvases).
     void BeginPass(const glm::mat4& viewProjection);
     void Submit(const DrawItem& item);
+    /// A depth-tested draw in the current pass. At the flush each pass first clears depth and runs
+    /// its mesh draws in submission order, then draws its 2D items over them without depth, so a
+    /// camera's meshes lie behind its sprites and every canvas lies on top.
+    void SubmitMesh(MeshDraw draw);
     /// Draws everything submitted so far.
     void Flush();
     /// Draws the wipe over everything at the end of this frame only.
@@ -121,6 +136,7 @@ private:
     explicit Renderer(Window& window) : window_(window) {}
     void BindTarget() const;
     void DrawBatch(const Batch& batch);
+    void DrawMeshes(int pass, size_t& next);
     void ApplyMaterial(ShaderProgram& program, const Material& material);
     PixelRect ClipToWindow(const FloatRect& clip, const glm::mat4& viewProjection) const;
 
@@ -138,6 +154,7 @@ private:
     PixelRect area_;
     std::vector<glm::mat4> passes_{glm::mat4(1.f)};
     std::vector<Pending> pending_;
+    std::vector<std::pair<int, MeshDraw>> meshes_;
     std::vector<Vertex> vertices_;
     std::vector<uint16_t> localIndices_;
     std::vector<uint32_t> indices_;

@@ -46,7 +46,7 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 void Renderer::Flush() {
-    if (pending_.empty()) return;
+    if (pending_.empty() && meshes_.empty()) return;
     sorted_.resize(pending_.size());
     std::iota(sorted_.begin(), sorted_.end(), 0u);
     // Submission order breaks ties, which makes the sort stable (std::stable_sort's buffer is
@@ -89,12 +89,43 @@ void Renderer::Flush() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
                  GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    for (const Batch& batch : batches) DrawBatch(batch);
+    size_t nextMesh = 0;
+    for (const Batch& batch : batches) {
+        DrawMeshes(batch.item->pass, nextMesh);
+        DrawBatch(batch);
+    }
+    DrawMeshes(int(passes_.size()), nextMesh);
     glBindVertexArray(0);
 
     pending_.clear();
+    meshes_.clear();
     vertices_.clear();
     localIndices_.clear();
+}
+
+void Renderer::DrawMeshes(int pass, size_t& next) {
+    if (next >= meshes_.size() || meshes_[next].first > pass) return;
+    glScissor(area_.x, window_.Height() - (area_.y + area_.height), area_.width, area_.height);
+    while (next < meshes_.size() && meshes_[next].first <= pass) {
+        const int meshPass = meshes_[next].first;
+        // Each camera sorts its own meshes: what an earlier camera left in depth must not hide them.
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        MeshPass context{passes_[size_t(meshPass)], shaders_, white_};
+        for (; next < meshes_.size() && meshes_[next].first == meshPass; ++next) {
+            meshes_[next].second(context);
+            ++drawCalls_;
+        }
+    }
+    // Back to the state the 2D batches are drawn in.
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void Renderer::DrawBatch(const Batch& batch) {

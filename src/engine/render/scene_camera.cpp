@@ -13,6 +13,8 @@ void SceneCamera::Describe(TypeInfo<SceneCamera>& type) {
         .Field("depth", &SceneCamera::depth_)
         .Field("cullingMask", &SceneCamera::cullingMask_)
         .Field("clearColour", &SceneCamera::clearColour_)
+        .Field("perspective", &SceneCamera::perspective_)
+        .Field("fieldOfView", &SceneCamera::fieldOfView_)
         .Field("nearClip", &SceneCamera::nearClip_)
         .Field("farClip", &SceneCamera::farClip_);
 }
@@ -52,9 +54,18 @@ glm::vec2 SceneCamera::ScreenSize() const {
 
 glm::vec3 SceneCamera::ViewPosition() const { return GetNode() ? GetNode()->Position() : glm::vec3(0.f); }
 
+glm::vec3 SceneCamera::ViewDirection() const {
+    return GetNode() ? glm::normalize(GetNode()->Rotation() * glm::vec3(0.f, 0.f, 1.f))
+                     : glm::vec3(0.f, 0.f, 1.f);
+}
+
 Camera SceneCamera::View() const {
     Camera camera;
     camera.SetPosition(ViewPosition());
+    // Only the turn: a scaled camera node must not stretch the view.
+    if (GetNode()) camera.SetRotation(glm::normalize(GetNode()->Rotation()));
+    camera.SetPerspective(perspective_);
+    camera.SetFieldOfView(fieldOfView_);
     camera.SetHalfHeight(orthographicSize_);
     glm::vec2 screen = ScreenSize();
     camera.SetAspect(screen.y > 0.f ? screen.x / screen.y : 1.f);

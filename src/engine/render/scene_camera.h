@@ -1,9 +1,11 @@
 #pragma once
-// A camera on a node of the scene: it looks along +z from the node's position and draws the world
-// drawables whose node layer its culling mask lets through.
+// A camera on a node of the scene: it looks along the node's forward (+z when unturned) from the
+// node's position and draws the world drawables whose node layer its culling mask lets through.
 //
 //   {"name": "Main Camera", "tag": "MainCamera", "pos": [0, 0, -10],
 //    "SceneCamera": {"orthographicSize": 9.6, "depth": 0, "clearColour": "#FFE9B8"}}
+//   {"name": "House Camera", "pos": [0, 6, -12], "rot": [25, 0, 0],
+//    "SceneCamera": {"perspective": true, "fieldOfView": 40}}
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -42,6 +44,12 @@ public:
     /// The colour behind everything when this camera draws first.
     glm::vec4 ClearColour() const { return clearColour_; }
     void SetClearColour(glm::vec4 colour) { clearColour_ = colour; }
+    /// Perspective (the house) or orthographic (the board, the default).
+    bool Perspective() const { return perspective_; }
+    void SetPerspective(bool perspective) { perspective_ = perspective; }
+    /// The vertical angle of a perspective view, in degrees.
+    float FieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     float NearClip() const { return nearClip_; }
     float FarClip() const { return farClip_; }
     void SetClipRange(float nearClip, float farClip) {
@@ -52,16 +60,21 @@ public:
     /// The game's screen this camera draws into, in its own pixels (1080 x 1920 with no render
     /// system).
     glm::vec2 ScreenSize() const;
-    /// The camera as it draws now: its node's world position, its size, the screen's aspect.
+    /// The camera as it draws now: its node's world position and rotation, its projection, the
+    /// screen's aspect.
     Camera View() const;
     glm::mat4 ViewProjection() const { return View().ViewProjection(); }
     glm::vec3 ViewPosition() const;
-    glm::vec3 ViewDirection() const { return {0.f, 0.f, 1.f}; }
+    /// The unit direction the camera looks in: its node's forward.
+    glm::vec3 ViewDirection() const;
 
     /// Game-screen pixels, origin bottom-left.
     glm::vec2 WorldToScreen(glm::vec3 world) const;
     /// The world point under a screen point on the plane z = `planeZ` (the board lies at 0).
     glm::vec3 ScreenToWorld(glm::vec2 screen, float planeZ = 0.f) const;
+    /// The ray from the camera through a screen point (game-screen pixels, origin bottom-left);
+    /// a perspective ray starts on the near plane, an orthographic one on the near plane too.
+    Ray3 ScreenPointToRay(glm::vec2 screen) const { return View().ScreenPointToRay(screen, ScreenSize()); }
     /// x, y as fractions of the view from its bottom-left corner; z the distance along the view.
     glm::vec3 WorldToViewport(glm::vec3 world) const;
     /// The world point under a window pixel (origin top-left, as input reports it), through the
@@ -78,6 +91,8 @@ private:
     float depth_ = 0.f;
     uint32_t cullingMask_ = 0xFFFFFFFFu;
     glm::vec4 clearColour_{0.f, 0.f, 0.f, 1.f};
+    bool perspective_ = false;
+    float fieldOfView_ = 60.f;
     float nearClip_ = 0.3f;
     float farClip_ = 1000.f;
 };

@@ -1,7 +1,10 @@
 #include "engine/scene/scene_loader.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -192,10 +195,17 @@ std::unique_ptr<Node> BuildNode(const Json& rawSpec, LoadContext& ctx) {
             else
                 ctx.Error("expected true or false");
         } else if (key == "layer") {
-            if (value.is_number_integer())
+            if (value.is_number_integer()) {
                 node->SetLayer(value.get<int>());
-            else
-                ctx.Error("expected a whole number");
+            } else if (value.is_string()) {
+                int layer = Layers::NameToLayer(value.get<std::string>());
+                if (layer >= 0)
+                    node->SetLayer(layer);
+                else
+                    ctx.Error(fmt::format("no layer is named \"{}\"", value.get<std::string>()));
+            } else {
+                ctx.Error("expected a layer number or name");
+            }
         } else if (key == "tag") {
             if (value.is_string()) node->SetTag(value.get<std::string>());
         } else if (key == "pos") {

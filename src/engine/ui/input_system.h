@@ -1,6 +1,7 @@
 #pragma once
 // The pointer, keys, text and wheel as the game sees them this frame, in game-screen pixels.
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <array>
 #include <functional>
@@ -60,6 +61,10 @@ public:
     const std::vector<InputEvent>& TypingThisFrame() const { return typing_; }
     /// Wheel steps this frame, positive to the right and away from the user.
     glm::vec2 Wheel() const { return wheel_; }
+    /// The device's acceleration in g along its x, y and z axes. A desktop has no sensor, so it
+    /// stays zero there; a phone's host (or a test) sets it.
+    glm::vec3 Acceleration() const { return acceleration_; }
+    void SetAcceleration(glm::vec3 acceleration) { acceleration_ = acceleration; }
     /// The window's new drawable size when it changed this frame.
     std::optional<glm::ivec2> ResizedThisFrame() const { return resized_; }
 
@@ -84,6 +89,7 @@ private:
     glm::vec2 position_{0.f};
     glm::vec2 delta_{0.f};
     glm::vec2 wheel_{0.f};
+    glm::vec3 acceleration_{0.f};
     bool held_ = false;
     bool downThisFrame_ = false;
     bool upThisFrame_ = false;
