@@ -14,6 +14,7 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
 #include "game/gallery_demo.h"
+#include "home/daily_window_registration.h"
 #include "home/screen_registration.h"
 #include "level/level_order_registration.h"
 #include "level/level_registration.h"
@@ -79,6 +80,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterLevelOrderComponents();
     RegisterLevelSceneComponents();
     RegisterHomeScreenComponents();
+    RegisterHomeDailyWindowComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }

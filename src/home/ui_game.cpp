@@ -11,6 +11,8 @@
 #include "engine/tween/tweens.h"
 #include "home/level_play_links.h"
 #include "home/top_root.h"
+#include "home/ui_game_sign_in.h"
+#include "home/ui_game_task.h"
 #include "home/ui_game_tutorial_tips.h"
 #include "home/ui_task_tip_pop_up.h"
 #include "ui_kit/tweens/ui_bhv_amn.h"
@@ -76,7 +78,7 @@ void UIGame::OnDisable() {
 
 void UIGame::InitGame() {
     LevelPlayLinks& level = LevelPlayLinks::I();
-    if (level.taskTipInit) level.taskTipInit(uITaskTip.Get());
+    if (UITaskTip* tip = uITaskTip.Get()) tip->Init();
     GlobalEvent::Dispatcher(GlobalEvents::PropData_Dirty);
     if (fruitRoutine_.IsRunning()) fruitRoutine_.Stop();
     fruitRoutine_ = {};
@@ -213,8 +215,7 @@ void UIGame::ComboTip() {
 }
 
 void UIGame::GameMap() {
-    LevelPlayLinks& level = LevelPlayLinks::I();
-    if (level.taskTipResetPool) level.taskTipResetPool(uITaskTip.Get());
+    if (UITaskTip* tip = uITaskTip.Get()) tip->ResetPool();
     GetNode()->SetActive(false);
 }
 
@@ -223,12 +224,15 @@ void UIGame::RefreshUIRect() { Tween(true, false); }
 void UIGame::OnBtnClick(engine::Button* button) {
     if (!button) return;
     const std::string& name = button->GetNode()->Name();
+    UIManager* windows = UIManager::Instance();
+    if (!windows) return;
     if (name == "signinBtn") {
-        if (!ScreenOpeners::IsOpen("signinBtn")) ScreenOpeners::Open("signinBtn");
+        if (windows->IsWindowOpen<UIGameSignIn>()) return;
+        if (UIGameSignIn* signIn = windows->GetWindow<UIGameSignIn>()) signIn->Init();
     } else if (name == "taskBtn") {
         TopRoot* top = TopRoot::Instance();
         if (top && top->NextClickBtnTime > 0) return;
-        ScreenOpeners::Open("taskBtn");
+        if (UIGameTask* panel = windows->GetWindow<UIGameTask>()) panel->Init(PanelAnimateState::MOVE_LEFT);
         if (top) top->SetNextClickBtnTime();
     }
 }

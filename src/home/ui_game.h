@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "home/ui_task_tip.h"
 
 class UIGame : public engine::Component {
 public:
@@ -22,7 +23,7 @@ public:
     engine::Ref<engine::Node> trsScoreStarRoot;
     engine::Ref<engine::UiImage> imgScorePg;
     engine::Ref<engine::Node> comboTip;
-    engine::Ref<engine::Node> uITaskTip;
+    engine::Ref<UITaskTip> uITaskTip;
     engine::Ref<engine::UiImage> signinPoint;
     engine::Ref<engine::UiImage> taskPoint;
     engine::Ref<engine::Node> botNode;

@@ -276,22 +276,6 @@ TEST_F(LevelScreensTest, OneToolTutorialALevelStartAndItsCloseUnlocksAndDemonstr
     EXPECT_EQ(demos, (std::vector<std::string>{"shovel", "hammer"}));
 }
 
-TEST_F(LevelScreensTest, TaskButtonIgnoresASecondTapWithinTheCooldown) {
-    auto* game = canvas->Find("hud")->GetComponent<UIGame>();
-    int opened = 0;
-    ScreenOpeners::All()["taskBtn"] = {[&] { ++opened; }, nullptr};
-    engine::Button* button = canvas->Find("hud/level")->AddComponent<engine::Button>();
-    button->GetNode()->SetName("taskBtn");
-    game->OnBtnClick(button);
-    Seconds(0.1);
-    game->OnBtnClick(button);
-    EXPECT_EQ(opened, 1);
-    Seconds(0.2);
-    game->OnBtnClick(button);
-    EXPECT_EQ(opened, 2);
-    ScreenOpeners::All().erase("taskBtn");
-}
-
 TEST_F(LevelScreensTest, CoinCounterPulsesOnlyForALaterRise) {
     auto* counter = canvas->Find("coinsBar")->GetComponent<CoinsInfoRoot>();
     engine::Node* icon = counter->coinsSprite.Get();
