@@ -104,8 +104,8 @@ bool GameHost::Start(const Options& options, std::string* error) {
     engine::Input().SetTextInputHook([window = window_.get()](bool on) { window->SetTextInput(on); });
     RegisterEverything(*resources_, *renderer_, *audio_);
 
-    // Until the loading and home scenes exist, the game opens on a level.
-    std::string first = options.scene.empty() ? "Game" : options.scene;
+    // Until the loading scene exists, the game opens at home.
+    std::string first = options.scene.empty() ? "Home" : options.scene;
     if (!engine_->Scenes().LoadScene(first)) {
         if (error) *error = "the scene " + first + " cannot be loaded (see the problems above)";
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
+#include "app/scene_utility_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/ui_controls.h"
 #include "game/gallery_demo.h"
 #include "home/daily_window_registration.h"
+#include "home/home_menu_registration.h"
+#include "home/house_registration.h"
 #include "home/screen_registration.h"
 #include "level/level_order_registration.h"
 #include "level/level_registration.h"
@@ -75,12 +78,15 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     KluvUI::RegisterUiKitListComponents();
     RegisterAppAudioComponents();
     RegisterAppWindowComponents();
+    RegisterAppSceneUtilityComponents();
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
     RegisterLevelOrderComponents();
     RegisterLevelSceneComponents();
     RegisterHomeScreenComponents();
     RegisterHomeDailyWindowComponents();
+    RegisterHomeMenuComponents();
+    RegisterHomeHouseComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }

@@ -9,25 +9,6 @@ LevelPlayLinks& LevelPlayLinks::I() {
     return links;
 }
 
-std::map<std::string, ScreenOpeners::Opener, std::less<>>& ScreenOpeners::All() {
-    static std::map<std::string, Opener, std::less<>> openers;
-    return openers;
-}
-
-bool ScreenOpeners::Open(std::string_view key) {
-    auto& all = All();
-    auto it = all.find(key);
-    if (it == all.end() || !it->second.open) return false;
-    it->second.open();
-    return true;
-}
-
-bool ScreenOpeners::IsOpen(std::string_view key) {
-    auto& all = All();
-    auto it = all.find(key);
-    return it != all.end() && it->second.isOpen && it->second.isOpen();
-}
-
 std::string FormatAmount(double value) {
     std::string text = KluvUtils::StringTool::FormatNumber(value, "N2");
     if (const size_t dot = text.find('.'); dot != std::string::npos) {

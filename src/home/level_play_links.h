@@ -41,27 +41,11 @@ struct LevelPlayLinks {
     /// The coin flight from a world point to the coin counter (changes no balance).
     std::function<void(const glm::vec3& start)> flyCoins;
     /// The daily task toasts of the overlay (emptied at level start, pool reset on leaving).
-    std::function<void(engine::Node* taskTip)> taskTipInit;
-    std::function<void(engine::Node* taskTip)> taskTipResetPool;
 
     static LevelPlayLinks& I();
 
     int TaskCount() const { return taskCount ? taskCount() : 0; }
     LevelOrderView TaskInfo(int index) const { return taskInfo ? taskInfo(index) : LevelOrderView{}; }
-};
-
-/// Windows that other screens open by a key, for windows whose code lives elsewhere: a key
-/// without an opener does nothing.
-struct ScreenOpeners {
-    struct Opener {
-        std::function<void()> open;
-        /// When set and true, the window is already open.
-        std::function<bool()> isOpen;
-    };
-    static std::map<std::string, Opener, std::less<>>& All();
-    /// Runs the opener of the key; false when there is none.
-    static bool Open(std::string_view key);
-    static bool IsOpen(std::string_view key);
 };
 
 /// A coin or cash amount with digit grouping and at most two decimals (12500 reads 12,500).

@@ -2,9 +2,11 @@
 
 #include "app/audio_manager.h"
 #include "app/e_audio_type.h"
+#include "app/ui_manager.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "home/level_play_links.h"
+#include "home/ui_setting_game.h"
+#include "home/ui_setting_user.h"
 #include "utils/events/global_event.h"
 #include "utils/events/global_events.h"
 #include "utils/tranform_extend.h"
@@ -41,10 +43,14 @@ void TopRoot::RefreshTopRoot(TopState state) {
 void TopRoot::OnBtnClick(engine::Button* button) {
     if (!button) return;
     const std::string& name = button->GetNode()->Name();
-    if (name == "settingbtn")
-        ScreenOpeners::Open(isGameState() ? "settingbtn_game" : "settingbtn_home");
-    else if (name == "crashBtn" || name == "moreBtn")
-        ScreenOpeners::Open(name);
+    if (name == "settingbtn") {
+        UIManager* manager = UIManager::Instance();
+        if (isGameState()) {
+            if (auto* window = manager ? manager->GetWindow<UIGameSetting>(true) : nullptr) window->Init();
+        } else if (auto* window = manager ? manager->GetWindow<UIUserSetting>(true) : nullptr) {
+            window->Init();
+        }
+    }
     AudioManager::I().Play(E_AudioType::Click, 1);
 }
 

@@ -3,102 +3,19 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "game/game_host.h"
-#include "game/level_bot.h"
-#include "game/options.h"
-#include "game/playtest_driver.h"
+#include "end_to_end/game_session.h"
 
-namespace {
-
+using e2e::CoinsShown;
+using e2e::FreshDir;
+using e2e::Fruit;
+using e2e::SavedRecord;
+using e2e::Session;
 using nlohmann::json;
-
-struct Fruit {
-    int type;
-    double x, y;
-};
-
-/// One running game and the driver that plays it.
-class Session {
-public:
-    Session(const std::filesystem::path& dataDir, uint64_t seed) {
-        game::Options options;
-        options.playtest = true;
-        options.dataDir = dataDir;
-        options.scene = "Game";
-        options.width = 540;
-        options.height = 960;
-        options.seed = seed;
-        options.nowMs = 1767261600000;  // a fixed day, so daily state does not roll over mid-test
-        std::string error;
-        host_ = game::GameHost::Create(options, &error);
-        if (!host_) {
-            ADD_FAILURE() << error;
-            return;
-        }
-        driver_.emplace(*host_);
-    }
-
-    bool Ok() const { return host_ != nullptr; }
-
-    json Run(json command) {
-        json answer = driver_->Run(command);
-        EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
-        return answer;
-    }
-    void Step(int frames) { Run({{"op", "step"}, {"frames", frames}}); }
-    void Tap(double x, double y) { Run({{"op", "tap"}, {"x", x}, {"y", y}}); }
-    json Tree() { return Run({{"op", "tree"}})["nodes"]; }
-    json Stats() { return Run({{"op", "stats"}}); }
-    json Prefs() { return Run({{"op", "prefs"}})["prefs"]; }
-
-    static std::vector<Fruit> PileFruit(const json& nodes) {
-        std::vector<Fruit> fruit;
-        for (const json& node : nodes)
-            if (node.contains("typeId") && node.value("tappable", false) &&
-                game::LevelBot::HasComponent(node, "FruitItem"))
-                fruit.push_back(
-                    {node["typeId"].get<int>(), node["x"].get<double>(), node["y"].get<double>()});
-        return fruit;
-    }
-
-    /// Plays as a sensible player would until the win window's next button takes taps; false when
-    /// that did not happen within the frame budget.
-    bool WinLevel(int frameBudget) {
-        for (int frames = 0; frames < frameBudget; frames += 22) {
-            json nodes = Tree();
-            if (game::LevelBot::LevelWon(nodes)) return true;
-            if (auto at = game::LevelBot::NextTap(nodes)) Tap(at->x, at->y);
-            Step(20);
-        }
-        return false;
-    }
-
-private:
-    std::unique_ptr<game::GameHost> host_;
-    std::optional<game::PlaytestDriver> driver_;
-};
-
-std::filesystem::path FreshDir(const std::string& name) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tj-journey-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-json SavedRecord(const json& prefs) { return json::parse(prefs["GAMEDataSave"].get<std::string>()); }
-
-int CoinsShown(const json& nodes) { return std::stoi(game::LevelBot::Text(nodes, "CoinsInfoRoot/amount")); }
-
-}  // namespace
 
 TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARestart) {
     const std::filesystem::path dir = FreshDir("wins");

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-enum class InputType { PointerDown, PointerMove, PointerUp, Text, Key, Wheel, Resized, Quit };
+enum class InputType { PointerDown, PointerMove, PointerUp, Text, Key, Wheel, Resized, Quit, ButtonDown };
+
+/// The mouse buttons besides the one that stands in for a finger; they never move the pointer.
+enum class MouseButton { Middle, Right };
 
 /// Only the keys the game acts on; every other key is dropped by the window.
 enum class Key { Escape, Return, Backspace, Left, Right };
@@ -25,6 +28,8 @@ struct InputEvent {
     bool repeat = false;
     /// Wheel steps, positive to the right and away from the user.
     glm::vec2 wheel{0.f};
+    /// For ButtonDown: which of the other buttons went down.
+    MouseButton button = MouseButton::Middle;
     /// New drawable size, for Resized.
     int width = 0;
     int height = 0;

@@ -1,6 +1,10 @@
 #include "engine/render/scene_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/render_system.h"
 #include "engine/scene/node.h"
@@ -15,6 +19,7 @@ void SceneCamera::Describe(TypeInfo<SceneCamera>& type) {
         .Field("clearColour", &SceneCamera::clearColour_)
         .Field("perspective", &SceneCamera::perspective_)
         .Field("fieldOfView", &SceneCamera::fieldOfView_)
+        .Field("keepWidthAspect", &SceneCamera::keepWidthAspect_)
         .Field("nearClip", &SceneCamera::nearClip_)
         .Field("farClip", &SceneCamera::farClip_);
 }
@@ -65,12 +70,21 @@ Camera SceneCamera::View() const {
     // Only the turn: a scaled camera node must not stretch the view.
     if (GetNode()) camera.SetRotation(glm::normalize(GetNode()->Rotation()));
     camera.SetPerspective(perspective_);
-    camera.SetFieldOfView(fieldOfView_);
+    camera.SetFieldOfView(DrawnFieldOfView());
     camera.SetHalfHeight(orthographicSize_);
     glm::vec2 screen = ScreenSize();
     camera.SetAspect(screen.y > 0.f ? screen.x / screen.y : 1.f);
     camera.SetDepthRange(nearClip_, farClip_);
     return camera;
+}
+
+float SceneCamera::DrawnFieldOfView() const {
+    const glm::vec2 screen = ScreenSize();
+    const float aspect = screen.y > 0.f ? screen.x / screen.y : 1.f;
+    if (!perspective_ || keepWidthAspect_ <= 0.f || aspect >= keepWidthAspect_) return fieldOfView_;
+    // Same horizontal half-angle: tan(h) = tan(v) * aspect, kept at the framed aspect.
+    const float halfTan = std::tan(glm::radians(fieldOfView_) * 0.5f) * keepWidthAspect_ / aspect;
+    return std::min(170.f, glm::degrees(2.f * std::atan(halfTan)));
 }
 
 glm::vec2 SceneCamera::WorldToScreen(glm::vec3 world) const {

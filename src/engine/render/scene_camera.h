@@ -50,6 +50,13 @@ public:
     /// The vertical angle of a perspective view, in degrees.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    /// The width over height a perspective view was framed for (0: none). On a narrower screen
+    /// the view opens up and down so that the same width stays in sight; a wider one keeps the
+    /// field of view and shows more at the sides.
+    float KeepWidthAspect() const { return keepWidthAspect_; }
+    void SetKeepWidthAspect(float aspect) { keepWidthAspect_ = aspect; }
+    /// The vertical field of view in degrees as drawn on the current screen.
+    float DrawnFieldOfView() const;
     float NearClip() const { return nearClip_; }
     float FarClip() const { return farClip_; }
     void SetClipRange(float nearClip, float farClip) {
@@ -93,6 +100,7 @@ private:
     glm::vec4 clearColour_{0.f, 0.f, 0.f, 1.f};
     bool perspective_ = false;
     float fieldOfView_ = 60.f;
+    float keepWidthAspect_ = 0.f;
     float nearClip_ = 0.3f;
     float farClip_ = 1000.f;
 };

@@ -27,6 +27,17 @@ std::optional<Key> MapKey(SDL_Keycode code) {
     }
 }
 
+std::optional<MouseButton> MapOtherButton(Uint8 button) {
+    switch (button) {
+        case SDL_BUTTON_MIDDLE:
+            return MouseButton::Middle;
+        case SDL_BUTTON_RIGHT:
+            return MouseButton::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 void Window::PollEvents(std::vector<InputEvent>& events) {
@@ -50,6 +61,10 @@ void Window::PollEvents(std::vector<InputEvent>& events) {
                 events.push_back({.type = InputType::Quit});
                 break;
             case SDL_MOUSEBUTTONDOWN:
+                if (auto other = MapOtherButton(e.button.button)) {
+                    events.push_back({.type = InputType::ButtonDown, .button = *other});
+                    break;
+                }
                 if (e.button.button != SDL_BUTTON_LEFT) break;
                 pointerDown_ = true;
                 events.push_back({.type = InputType::PointerDown,

@@ -47,6 +47,11 @@ int InputSystem::KeyPresses(Key key) const {
     return index < keyPresses_.size() ? keyPresses_[index] : 0;
 }
 
+bool InputSystem::ButtonDownThisFrame(MouseButton button) const {
+    size_t index = static_cast<size_t>(button);
+    return index < buttonsDown_.size() && buttonsDown_[index];
+}
+
 void InputSystem::SetTextInput(bool on) {
     if (on == textInput_) return;
     textInput_ = on;
@@ -60,6 +65,7 @@ void InputSystem::Input() {
     text_.clear();
     typing_.clear();
     keyPresses_.fill(0);
+    buttonsDown_.fill(false);
     resized_.reset();
     // Events queued by a handler during this frame wait for the next one.
     std::vector<InputEvent> events;
@@ -120,6 +126,11 @@ void InputSystem::Apply(const InputEvent& event) {
         case InputType::Quit:
             Engine::Current().RequestQuit();
             break;
+        case InputType::ButtonDown: {
+            size_t index = static_cast<size_t>(event.button);
+            if (index < buttonsDown_.size()) buttonsDown_[index] = true;
+            break;
+        }
     }
 }
 

@@ -61,6 +61,8 @@ public:
     const std::vector<InputEvent>& TypingThisFrame() const { return typing_; }
     /// Wheel steps this frame, positive to the right and away from the user.
     glm::vec2 Wheel() const { return wheel_; }
+    /// True when that mouse button (other than the finger's) went down this frame.
+    bool ButtonDownThisFrame(MouseButton button) const;
     /// The device's acceleration in g along its x, y and z axes. A desktop has no sensor, so it
     /// stays zero there; a phone's host (or a test) sets it.
     glm::vec3 Acceleration() const { return acceleration_; }
@@ -98,6 +100,7 @@ private:
     std::string text_;
     std::vector<InputEvent> typing_;
     std::array<int, 16> keyPresses_{};
+    std::array<bool, 2> buttonsDown_{};
     std::optional<glm::ivec2> resized_;
 };
 

@@ -1,5 +1,8 @@
 // A scene camera maps the world to the game's screen and, through the letterboxing, to the window.
 #include <glm/gtc/epsilon.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 
 #include "engine/render/scene_camera.h"
 #include "engine/scene/scene.h"
@@ -105,6 +108,30 @@ TEST_F(SceneCameraTest, TheViewFollowsTheNodeAndTheSize) {
     camera->GetNode()->SetPosition({-3.f, 4.f, -10.f});
     EXPECT_TRUE(Close(camera->ScreenToWorld({540.f, 960.f}, 2.f), {-3.f, 4.f, 2.f}));
     EXPECT_TRUE(Close(camera->WorldToViewport({-3.f, 4.f, 5.f}), {0.5f, 0.5f, 15.f}));
+}
+
+TEST_F(SceneCameraTest, APerspectiveViewFramedForOneShapeKeepsItsWidthOnANarrowerScreen) {
+    struct Case {
+        int width, height;
+        bool wider;  // the vertical view opens up
+    };
+    for (auto [width, height, wider] :
+         {Case{540, 960, false}, Case{540, 1260, true}, Case{720, 960, false}}) {
+        StartWindow(width, height);
+        LoadScene(R"({"nodes": [{"name": "cam", "pos": [0, 0, -10], "SceneCamera": {"perspective": true,
+            "fieldOfView": 40, "keepWidthAspect": 0.5625}}]})");
+        SceneCamera* camera = Camera();
+        const glm::vec2 screen = camera->ScreenSize();
+        const float aspect = screen.x / screen.y;
+        EXPECT_EQ(camera->DrawnFieldOfView() > 40.001f, wider) << width << "x" << height;
+        // A point at the edge of the framed width lands at the screen's edge, or inside on a wider one.
+        const float halfWidth = 10.f * std::tan(glm::radians(20.f)) * 0.5625f;
+        const float x = camera->WorldToScreen({halfWidth, 0.f, 0.f}).x;
+        if (aspect <= 0.5625f)
+            EXPECT_NEAR(x, screen.x, 0.5f) << width << "x" << height;
+        else
+            EXPECT_LT(x, screen.x) << width << "x" << height;
+    }
 }
 
 }  // namespace

@@ -99,10 +99,11 @@ TEST_F(WindowEvents, MouseActsAsOneFinger) {
     Push(Button(SDL_MOUSEBUTTONDOWN, 10, 20));                  // press
     Push(Motion(15, 25));                                       // drag
     Push(Button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT));  // other buttons are no finger
+    Push(Button(SDL_MOUSEBUTTONUP, 1, 1, SDL_BUTTON_RIGHT));    // and their releases are dropped
     Push(Button(SDL_MOUSEBUTTONUP, 30, 40));                    // release
     Push(Button(SDL_MOUSEBUTTONUP, 30, 40));                    // a second release without a press
     auto events = Poll();
-    ASSERT_EQ(events.size(), 4u);
+    ASSERT_EQ(events.size(), 5u);
     struct Want {
         InputType type;
         glm::vec2 at;
@@ -111,11 +112,29 @@ TEST_F(WindowEvents, MouseActsAsOneFinger) {
     const Want want[] = {{InputType::PointerMove, {5, 6}, false},
                          {InputType::PointerDown, {10, 20}, true},
                          {InputType::PointerMove, {15, 25}, true},
+                         {InputType::ButtonDown, {0, 0}, false},
                          {InputType::PointerUp, {30, 40}, false}};
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 5; ++i) {
         EXPECT_EQ(events[i].type, want[i].type) << i;
         EXPECT_EQ(events[i].position, want[i].at) << i;
         EXPECT_EQ(events[i].pressed, want[i].pressed) << i;
+    }
+    EXPECT_EQ(events[3].button, MouseButton::Right);
+}
+
+TEST_F(WindowEvents, MiddleAndRightPressesAreTheirOwnEvents) {
+    struct Case {
+        Uint8 sdl;
+        MouseButton button;
+    };
+    for (auto [sdl, button] :
+         {Case{SDL_BUTTON_MIDDLE, MouseButton::Middle}, {SDL_BUTTON_RIGHT, MouseButton::Right}}) {
+        Push(Button(SDL_MOUSEBUTTONDOWN, 7, 8, sdl));
+        Push(Button(SDL_MOUSEBUTTONDOWN, 7, 8, SDL_BUTTON_X1));  // a side button means nothing
+        auto events = Poll();
+        ASSERT_EQ(events.size(), 1u) << int(sdl);
+        EXPECT_EQ(events[0].type, InputType::ButtonDown);
+        EXPECT_EQ(events[0].button, button);
     }
 }
 

@@ -90,6 +90,21 @@ TEST_F(InputSystemTest, TextKeysAndWheelBelongToTheirFrame) {
     EXPECT_EQ(in.Wheel(), glm::vec2(0));
 }
 
+TEST_F(InputSystemTest, OtherMouseButtonsAreSeenOnlyInTheFrameTheyWentDown) {
+    InputEvent middle;
+    middle.type = InputType::ButtonDown;
+    middle.button = MouseButton::Middle;
+    Input().Inject(middle);
+    Frames();
+    InputSystem& in = Input();
+    EXPECT_TRUE(in.ButtonDownThisFrame(MouseButton::Middle));
+    EXPECT_FALSE(in.ButtonDownThisFrame(MouseButton::Right));
+    EXPECT_FALSE(in.PointerDownThisFrame());  // no finger went down
+    EXPECT_FALSE(in.PointerHeld());
+    Frames();
+    EXPECT_FALSE(in.ButtonDownThisFrame(MouseButton::Middle));
+}
+
 TEST_F(InputSystemTest, TextInputSwitchCallsTheHookOnlyOnChange) {
     std::vector<bool> calls;
     Input().SetTextInputHook([&](bool on) { calls.push_back(on); });
