@@ -173,7 +173,7 @@ void RenderSystem::Draw() {
         if (!node || !node->ActiveInHierarchy()) continue;
         DrawContext context{renderer_, canvasProjection, screen, nullptr};
         context.poses = poses_;
-        renderer_.BeginPass(canvasProjection);
+        renderer_.BeginPass(canvasProjection, true);
         canvas->SubmitCanvas(context);
     }
 

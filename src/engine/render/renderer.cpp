@@ -75,6 +75,7 @@ void Renderer::BeginFrame(const FrameOptions& options) {
     vertices_.clear();
     localIndices_.clear();
     passes_.assign(1, glm::mat4(1.f));
+    gatheringPasses_.assign(1, false);
     transition_.reset();
     drawCalls_ = 0;
 
@@ -93,7 +94,10 @@ void Renderer::BeginFrame(const FrameOptions& options) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::BeginPass(const glm::mat4& viewProjection) { passes_.push_back(viewProjection); }
+void Renderer::BeginPass(const glm::mat4& viewProjection, bool gatherByOverlap) {
+    passes_.push_back(viewProjection);
+    gatheringPasses_.push_back(gatherByOverlap);
+}
 
 void Renderer::Submit(const DrawItem& item) {
     if (item.indices.empty() || item.vertices.empty()) return;
@@ -115,6 +119,7 @@ void Renderer::Submit(const DrawItem& item) {
     pending.firstVertex = uint32_t(vertices_.size());
     pending.firstIndex = uint32_t(localIndices_.size());
     pending.indexCount = uint32_t(item.indices.size());
+    pending.vertexCount = uint32_t(item.vertices.size());
     pending.pass = int(passes_.size()) - 1;
     pending.layer = item.layer;
     pending.order = item.order;

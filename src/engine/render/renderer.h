@@ -93,8 +93,10 @@ public:
 
     void BeginFrame(const FrameOptions& options = {});
     /// Items submitted from here on are seen through `viewProjection` and drawn after every item of
-    /// earlier passes (the world camera first, then canvases).
-    void BeginPass(const glm::mat4& viewProjection);
+    /// earlier passes (the world camera first, then canvases). In a pass that gathers by overlap
+    /// (a canvas, whose items come in drawing order), an item may be drawn earlier than its place
+    /// as long as it overlaps nothing in between that draws differently, so that like items join.
+    void BeginPass(const glm::mat4& viewProjection, bool gatherByOverlap = false);
     void Submit(const DrawItem& item);
     /// A depth-tested draw in the current pass. At the flush each pass first clears depth and runs
     /// its mesh draws in submission order, then draws its 2D items over them without depth, so a
@@ -125,6 +127,7 @@ private:
         uint32_t firstVertex = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
+        uint32_t vertexCount = 0;
         int pass = 0;
         int layer = 0;
         int order = 0;
@@ -136,6 +139,7 @@ private:
     explicit Renderer(Window& window) : window_(window) {}
     void BindTarget() const;
     void DrawBatch(const Batch& batch);
+    void GatherByOverlap();
     void DrawMeshes(int pass, size_t& next);
     void ApplyMaterial(ShaderProgram& program, const Material& material);
     PixelRect ClipToWindow(const FloatRect& clip, const glm::mat4& viewProjection) const;
@@ -153,6 +157,7 @@ private:
 
     PixelRect area_;
     std::vector<glm::mat4> passes_{glm::mat4(1.f)};
+    std::vector<bool> gatheringPasses_{false};
     std::vector<Pending> pending_;
     std::vector<std::pair<int, MeshDraw>> meshes_;
     std::vector<Vertex> vertices_;

@@ -1,6 +1,9 @@
 // Sorting the submitted items and drawing them in as few calls as their state allows.
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "engine/render/gl.h"
@@ -45,8 +48,48 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
+void Renderer::GatherByOverlap() {
+    // Each item's level is the lowest at which it still draws after everything it overlaps that
+    // draws differently; items of one level never overlap unless they draw alike, so sorting by
+    // level, then by state, keeps the picture and joins like items.
+    struct Box {
+        glm::vec2 lo, hi;
+    };
+    std::vector<Box> boxes(pending_.size());
+    std::vector<int> levels(pending_.size(), 0);
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const Pending& item = pending_[i];
+        if (!gatheringPasses_[size_t(item.pass)]) continue;
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (uint32_t v = 0; v < item.vertexCount; ++v) {
+            const glm::vec3& p = vertices_[item.firstVertex + v].position;
+            lo = glm::min(lo, glm::vec2(p));
+            hi = glm::max(hi, glm::vec2(p));
+        }
+        if (item.clip) {
+            lo = glm::max(lo, item.clip->Min());
+            hi = glm::min(hi, item.clip->Max());
+        }
+        boxes[i] = {lo, hi};
+        int level = 0;
+        for (size_t j = i; j-- > 0;) {
+            const Pending& before = pending_[j];
+            if (before.pass != item.pass) break;
+            if (before.layer != item.layer) continue;
+            const Box& other = boxes[j];
+            const bool overlap =
+                lo.x < other.hi.x && other.lo.x < hi.x && lo.y < other.hi.y && other.lo.y < hi.y;
+            if (overlap) level = std::max(level, levels[j] + (SameState(before, item) ? 0 : 1));
+        }
+        levels[i] = level;
+    }
+    for (size_t i = 0; i < pending_.size(); ++i)
+        if (gatheringPasses_[size_t(pending_[i].pass)]) pending_[i].order = levels[i];
+}
+
 void Renderer::Flush() {
     if (pending_.empty() && meshes_.empty()) return;
+    GatherByOverlap();
     sorted_.resize(pending_.size());
     std::iota(sorted_.begin(), sorted_.end(), 0u);
     // Submission order breaks ties, which makes the sort stable (std::stable_sort's buffer is

@@ -278,5 +278,37 @@ TEST_F(RendererTest, MalformedItemIsReportedAndNotDrawn) {
     EXPECT_EQ(Problems::All().size(), 2u);
 }
 
+TEST_F(RendererTest, AGatheringPassJoinsLikeItemsThatNothingDifferentCovers) {
+    constexpr Rgba kGreen{0, 255, 0, 255};
+    auto red = Solid(2, 2, {255, 0, 0, 255});
+    auto green = Solid(2, 2, {0, 255, 0, 255});
+    // A row of buttons, each a red face with a green label on it, in drawing order as a canvas gives
+    // them: the faces can all be drawn first, then all the labels.
+    auto frame = [&](bool gather, float labelShift) {
+        R().BeginFrame();
+        R().BeginPass(CanvasProjection({float(kSize), float(kSize)}), gather);
+        for (int i = 0; i < 4; ++i) {
+            Quad({float(i * 16), 0, 12, 12}, {1, 1, 1, 1}, nullptr, red, 0, 2 * i);
+            Quad({float(i * 16 + 2) + labelShift, 2, 8, 8}, {1, 1, 1, 1}, nullptr, green, 0, 2 * i + 1);
+        }
+        R().EndFrame();
+        return R().ReadPixels();
+    };
+    Image plain = frame(false, 0);
+    EXPECT_EQ(R().DrawCalls(), 8);
+    Image gathered = frame(true, 0);
+    EXPECT_EQ(R().DrawCalls(), 2);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Near(At(gathered, i * 16 + 6, 6), kGreen)) << i;  // each label over its face
+        EXPECT_TRUE(Near(At(gathered, i * 16 + 1, 1), kRed)) << i;
+        EXPECT_EQ(At(gathered, i * 16 + 6, 6), At(plain, i * 16 + 6, 6)) << i;
+    }
+    // A label that reaches over the next face must stay under it: that face was drawn later.
+    Image overlapping = frame(true, 8);
+    EXPECT_GT(R().DrawCalls(), 2);
+    EXPECT_TRUE(Near(At(overlapping, 17, 6), kRed)) << "the second face covers the first label";
+    EXPECT_TRUE(Near(At(overlapping, 13, 6), kGreen));
+}
+
 }  // namespace
 }  // namespace engine::test
