@@ -5,6 +5,8 @@
 // without touching this test.
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -22,9 +24,12 @@
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/text_label.h"
 #include "game/game_host.h"
 #include "game/options.h"
@@ -271,9 +276,32 @@ private:
             return;
         }
         CheckLabels(*held.Get(), path, language);
+        if (language == "EN") CheckOnScreen(*held.Get(), path);
         TakeProblems(path, language, "the open window");
         Close(held, type, wasActive);
         TakeProblems(path, language, "closing");
+    }
+
+    /// A window that fits itself to the screen shows every picture of its panel whole.
+    void CheckOnScreen(engine::Node& window, const std::string& path) {
+        engine::Node* fit = window.Find("fit");
+        engine::Node* canvas = window.Root();
+        if (!fit || !canvas || !canvas->Rect()) return;
+        const auto screen = canvas->Rect()->WorldCorners();
+        const glm::vec2 lo = glm::min(glm::vec2(screen[0]), glm::vec2(screen[2]));
+        const glm::vec2 hi = glm::max(glm::vec2(screen[0]), glm::vec2(screen[2]));
+        for (engine::UiImage* image : fit->GetComponentsInChildren<engine::UiImage>(false)) {
+            engine::Node* node = image->GetNode();
+            if (!node->Rect() || node->Name() == "dark" || node->Name() == "block") continue;
+            // What scrolls inside a clipped view shows only within it.
+            if (node->GetComponentInParent<engine::ClipMask>(true)) continue;
+            for (const glm::vec3& corner : node->Rect()->WorldCorners())
+                if (corner.x < lo.x - 1 || corner.x > hi.x + 1 || corner.y < lo.y - 1 ||
+                    corner.y > hi.y + 1) {
+                    Fail(path, "EN", PathBelow(node, &window) + " reaches off the screen");
+                    break;
+                }
+        }
     }
 
     void CheckLabels(engine::Node& window, const std::string& path, const std::string& language) {
