@@ -4,6 +4,7 @@
 
 #include "app/data_manager.h"
 #include "app/time_record.h"
+#include "backend/os_data_manager.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -52,6 +53,8 @@ void GameDataManager::Init() {
 void GameDataManager::CheckSave() { SaveLoaded(loaded_); }
 
 void GameDataManager::SaveLoaded(const Loaded& owners) {
+    // The earning state loads with the earning layer, not with this chain: it writes once it has.
+    if (OSDataManager::I().mData) OSDataManager::I().CheckSave();
     if (owners.time) TimeRecord::I().CheckSave();
     if (owners.player) DataManager::I().CheckSave();
     if (owners.signIn) SignInManager::I().CheckSave();

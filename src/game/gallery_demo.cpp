@@ -52,6 +52,8 @@ void GalleryDemo::Describe(engine::TypeInfo<GalleryDemo>& type) {
 }
 
 void GalleryDemo::Start() {
+    // Tools that drive the window wait for this line: the gallery opens after the loading screen.
+    engine::Log::Info("Gallery: open");
     if (engine::Button* button = counter.Get()) button->onClick.AddListener([this] { OnCounted(); });
     if (engine::Slider* slider = volume.Get()) {
         slider->onValueChanged.AddListener([this](float value) {

@@ -4,9 +4,16 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/http/backend_endpoints.h"
+#include "backend/os_ad_config.h"
+#include "backend/os_game_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
+#include "engine/java/java_interop.h"
+#include "engine/java/main_thread_dispatcher.h"
 #include "engine/net/web_client.h"
 #include "engine/net/web_system.h"
 #include "engine/platform/clock.h"
@@ -20,8 +27,16 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input_system.h"
 #include "game/registration.h"
+#include "home/ui_loading.h"
+#include "standins/demo_backend/demo_backend.h"
+#include "standins/desktop_host/desktop_host.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kFirstScene = "Loading";
+
+}  // namespace
 
 std::filesystem::path ExecutableDir() {
     std::error_code ec;
@@ -39,6 +54,7 @@ bool GameHost::Start(const Options& options, std::string* error) {
     auto data = engine::PrepareDataDir(options.dataDir, error);
     if (!data) return false;
     dataDir_ = *data;
+    OSGameManager::sharedIconFolder = dataDir_ / "icons";
 
     if (options.playtest) {
         auto clock = std::make_unique<engine::SimulatedClock>(options.nowMs.value_or(1'767'225'600'000));
@@ -103,21 +119,70 @@ bool GameHost::Start(const Options& options, std::string* error) {
     webSystem_ = std::make_unique<engine::WebSystem>(*web_);
     engine::Input().SetTextInputHook([window = window_.get()](bool on) { window->SetTextInput(on); });
     RegisterEverything(*resources_, *renderer_, *audio_);
+    if (!options.settings.adConfigOverride.empty() &&
+        !OSAdConfigManager::Instance().ApplyOverride(
+            nlohmann::ordered_json::parse(options.settings.adConfigOverride), error))
+        return false;
 
-    // Until the loading scene exists, the game opens at home.
-    std::string first = options.scene.empty() ? "Home" : options.scene;
-    if (!engine_->Scenes().LoadScene(first)) {
-        if (error) *error = "the scene " + first + " cannot be loaded (see the problems above)";
+    dispatcher_ = std::make_unique<engine::MainThreadDispatcher>();
+    desktopHost_ = std::make_unique<standins::DesktopHost>();
+    desktopHost_->SetRestartHandler([this] {
+        restartRequested_ = true;
+        engine_->RequestQuit();
+    });
+    engine::java::SetRuntime(desktopHost_.get());
+    ConnectBackend(options.settings);
+
+    // Every run starts at the loading screen, which brings up the earning layer; a scene asked for
+    // on the command line opens in place of home once it is done.
+    UILoading::SetNextScene(options.scene.empty() ? UILoading::kHomeScene : options.scene);
+    if (!engine_->Scenes().LoadScene(kFirstScene)) {
+        if (error)
+            *error = std::string("the scene ") + kFirstScene + " cannot be loaded (see the problems above)";
         return false;
     }
     return true;
 }
 
+void GameHost::ConnectBackend(const Settings& settings) {
+    BackendEndpoints& endpoints = BackendEndpoints::Current();
+    endpoints = {};
+    if (settings.backend == "offline") {
+        endpoints.offline = true;
+    } else if (settings.backend == "remote") {
+        endpoints.baseUrl = settings.baseUrl;
+        endpoints.pushUrl = settings.pushUrl;
+        endpoints.keys = {settings.aesKey, settings.signSalt};
+        endpoints.caFile = settings.caFile;
+    } else {
+        demoBackend_ = std::make_unique<DemoBackend>();
+        std::string why;
+        if (demoBackend_->Start(dataDir_ / "demo-backend", {}, &why)) {
+            endpoints = demoBackend_->Endpoints();
+        } else {
+            // The game still plays without its backend: every call fails and start-up goes on.
+            engine::Log::Warn("the demo backend did not start: {}", why);
+            demoBackend_.reset();
+        }
+    }
+}
+
+void ExecuteAgain(char** argv) {
+    ::execv("/proc/self/exe", argv);
+    std::perror("cannot start again");
+}
+
 GameHost::~GameHost() {
     // The engine ends before the window and renderer whose resources its objects hold.
     if (engine_) engine_->Shutdown();
+    engine::java::SetRuntime(nullptr);
+    desktopHost_.reset();
+    dispatcher_.reset();
     webSystem_.reset();
     web_.reset();
+    // The server waits for idle connections, so the client's go first.
+    if (demoBackend_) demoBackend_->Stop();
+    demoBackend_.reset();
     audioSystem_.reset();
     renderSystem_.reset();
     engine_.reset();
@@ -133,6 +198,8 @@ bool GameHost::QuitRequested() const { return engine_->QuitRequested(); }
 void GameHost::Inject(const engine::InputEvent& event) { pending_.push_back(event); }
 
 void GameHost::StepSimulated(bool draw) {
+    // Whatever the native side has queued lands in this frame, so same-seed runs stay the same.
+    desktopHost_->WaitIdle();
     window_->PollEvents(pending_);
     engine::Input().Feed(pending_);
     pending_.clear();

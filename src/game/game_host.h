@@ -10,8 +10,14 @@
 #include "engine/render/input_event.h"
 #include "game/options.h"
 
+class DemoBackend;
+namespace standins {
+class DesktopHost;
+}  // namespace standins
+
 namespace engine {
 class AudioDevice;
+class MainThreadDispatcher;
 class AudioSystem;
 class WebClient;
 class WebSystem;
@@ -48,10 +54,19 @@ public:
     engine::Resources& GetResources() { return *resources_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
     bool QuitRequested() const;
+    /// The native layer asked for the process to start afresh (the caller re-executes it once the
+    /// host is gone).
+    bool RestartRequested() const { return restartRequested_; }
+    /// The stand-in of the native layer.
+    standins::DesktopHost& NativeHost() { return *desktopHost_; }
+    /// The demo backend, when the settings chose it and it started.
+    DemoBackend* Demo() { return demoBackend_.get(); }
 
 private:
     GameHost() = default;
     bool Start(const Options& options, std::string* error);
+    /// Fills the backend endpoints from the settings, starting the demo backend when asked.
+    void ConnectBackend(const Settings& settings);
 
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Clock> clock_;
@@ -66,8 +81,16 @@ private:
     std::unique_ptr<engine::AudioSystem> audioSystem_;
     std::unique_ptr<engine::WebClient> web_;
     std::unique_ptr<engine::WebSystem> webSystem_;
+    std::unique_ptr<engine::MainThreadDispatcher> dispatcher_;
+    std::unique_ptr<standins::DesktopHost> desktopHost_;
+    std::unique_ptr<DemoBackend> demoBackend_;
+    bool restartRequested_ = false;
     std::vector<engine::InputEvent> pending_;
 };
+
+/// Replaces the process with a fresh run of the same program and arguments; returns only when that
+/// fails.
+void ExecuteAgain(char** argv);
 
 /// The folder of the running executable (its assets lie beside it).
 std::filesystem::path ExecutableDir();

@@ -14,5 +14,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tasty-jumble: %s\n", error.c_str());
         return 1;
     }
-    return host->RunInteractive();
+    int code = host->RunInteractive();
+    if (host->RestartRequested()) {
+        host.reset();
+        game::ExecuteAgain(argv);
+    }
+    return code;
 }

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <regex>
 
+#include "backend/os_ad_config.h"
+#include "engine/scene/type_info.h"
+
 namespace game {
 namespace {
 
@@ -24,6 +27,26 @@ bool ValidServerUrl(const std::string& url) {
     return match[1] == "https" || IsLoopback(match[2]);
 }
 
+/// Whether the key names a field of the SDK configuration asset; checks the value's kind against it.
+bool ReadAdConfigSetting(const std::string& key, const nlohmann::ordered_json& value, bool* known,
+                         std::string* why) {
+    *known = false;
+    const engine::TypeInfoBase& type = engine::TypeRegistry::Get<OSAdConfig>();
+    for (const engine::FieldInfo& field : type.Fields()) {
+        if (field.name != key) continue;
+        *known = true;
+        OSAdConfig scratch;
+        engine::LoadContext context("settings");
+        field.read(value, &scratch, context);
+        if (context.ErrorCount()) {
+            *why = "key \"" + key + "\" has a value of the wrong kind";
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool LoadSettings(const std::filesystem::path& file, Settings& settings, std::string* error) {
@@ -33,14 +56,15 @@ bool LoadSettings(const std::filesystem::path& file, Settings& settings, std::st
     };
     std::ifstream in(file);
     if (!in) return fail("cannot be read");
-    nlohmann::json json;
+    nlohmann::ordered_json json;
     try {
-        json = nlohmann::json::parse(in);
+        json = nlohmann::ordered_json::parse(in);
     } catch (const nlohmann::json::parse_error& e) {
         return fail(std::string("not valid JSON (") + e.what() + ")");
     }
     if (!json.is_object()) return fail("must be one JSON object");
     Settings read;
+    nlohmann::ordered_json adConfig = nlohmann::ordered_json::object();
     for (auto& [key, value] : json.items()) {
         std::string* target = nullptr;
         if (key == "backend")
@@ -55,8 +79,14 @@ bool LoadSettings(const std::filesystem::path& file, Settings& settings, std::st
             target = &read.signSalt;
         else if (key == "caFile")
             target = &read.caFile;
-        else
-            return fail("key \"" + key + "\" is unknown");
+        else {
+            bool known = false;
+            std::string why;
+            if (!ReadAdConfigSetting(key, value, &known, &why)) return fail(why);
+            if (!known) return fail("key \"" + key + "\" is unknown");
+            adConfig[key] = value;
+            continue;
+        }
         if (!value.is_string()) return fail("key \"" + key + "\" must be a text");
         *target = value.get<std::string>();
     }
@@ -72,6 +102,7 @@ bool LoadSettings(const std::filesystem::path& file, Settings& settings, std::st
         if (read.aesKey.size() != 24) return fail("key \"aesKey\" must be 24 characters");
         if (read.signSalt.size() != 16) return fail("key \"signSalt\" must be 16 characters");
     }
+    if (!adConfig.empty()) read.adConfigOverride = adConfig.dump();
     settings = std::move(read);
     return true;
 }
@@ -83,7 +114,8 @@ ParseResult ParseOptions(int argc, char** argv, bool playtest, Options& options)
     app.add_option("--data-dir", dataDir, "where the preference store and the demo ledger live");
     app.add_option("--config", config, "settings file (JSON)");
     app.add_option("--size", size, "window size in pixels, WxH");
-    app.add_option("--scene", options.scene, "first scene, for development (Game, Home, Gallery)");
+    app.add_option("--scene", options.scene,
+                   "first scene, for development (Game, Home, Gallery); start-up runs before it");
     uint64_t seed = 0;
     int64_t now = 0;
     CLI::Option* seedOption = nullptr;
@@ -121,8 +153,8 @@ ParseResult ParseOptions(int argc, char** argv, bool playtest, Options& options)
             return bad("--size: each side must be between 100 and 8192 pixels");
     }
     if (!options.scene.empty() && options.scene != "Game" && options.scene != "Home" &&
-        options.scene != "Gallery")
-        return bad("--scene: expected Game, Home or Gallery");
+        options.scene != "Gallery" && options.scene != "Loading")
+        return bad("--scene: expected Game, Home, Gallery or Loading");
     if (seedOption && seedOption->count()) options.seed = seed;
     if (nowOption && nowOption->count()) {
         if (now < 0) return bad("--now: expected Unix milliseconds");

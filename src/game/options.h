@@ -13,6 +13,9 @@ struct Settings {
     std::string baseUrl, pushUrl;
     std::string aesKey, signSalt;  // never logged
     std::string caFile;
+    /// The settings named after fields of the SDK configuration asset, as one JSON object; they
+    /// replace the shipped values at start. Empty when there are none.
+    std::string adConfigOverride;
 };
 
 struct Options {

@@ -17,6 +17,8 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/event_system.h"
 #include "game/game_host.h"
+#include "standins/desktop_host/ad_outcome.h"
+#include "standins/desktop_host/desktop_host.h"
 
 namespace game {
 namespace {
@@ -171,7 +173,11 @@ Json PlaytestDriver::Run(const nlohmann::json& command) {
         } else if (op == "stats") {
             answer.update(Stats());
         } else if (op == "ad") {
-            return Fail("this build shows no stand-in ads yet");
+            const std::string outcome = command.value("outcome", "");
+            auto parsed = standins::ParseAdOutcome(outcome);
+            if (!parsed)
+                return Fail("unknown ad outcome \"" + outcome + "\": reward, skip, fail or not_ready");
+            host_.NativeHost().SetScriptedOutcome(*parsed);
         } else {
             return Fail("unknown op \"" + op + "\"");
         }

@@ -3,6 +3,7 @@
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
 #include "app/scene_utility_registration.h"
+#include "backend/backend_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -18,11 +19,14 @@
 #include "home/daily_window_registration.h"
 #include "home/home_menu_registration.h"
 #include "home/house_registration.h"
+#include "home/loading_registration.h"
 #include "home/screen_registration.h"
 #include "level/level_order_registration.h"
 #include "level/level_registration.h"
 #include "level/level_scene_registration.h"
 #include "level/prop_registration.h"
+#include "rewards/rewards_fx_registration.h"
+#include "rewards/rewards_registration.h"
 #include "ui_kit/bars/amount_bar.h"
 #include "ui_kit/fly/fly_components.h"
 #include "ui_kit/group/group_components.h"
@@ -87,6 +91,10 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterHomeDailyWindowComponents();
     RegisterHomeMenuComponents();
     RegisterHomeHouseComponents();
+    RegisterBackendComponents();
+    RegisterHomeLoadingComponents();
+    RegisterRewardsComponents();
+    RegisterRewardsFxComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }

@@ -1,13 +1,22 @@
 #include "home/ui_game_win.h"
 
+#include <algorithm>
+
 #include "app/audio_manager.h"
 #include "app/data_manager.h"
 #include "app/e_audio_type.h"
 #include "app/game_data.h"
+#include "backend/ad_config.h"
+#include "backend/analytics_manager.h"
+#include "backend/os_game_manager.h"
+#include "backend/records/decimal_text.h"
+#include "backend/sdk_game_ad.h"
+#include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tweens.h"
 #include "home/cell_img_fruit_show.h"
 #include "home/level_play_links.h"
+#include "rewards/os_rp_ctr.h"
 #include "utils/events/global_event.h"
 #include "utils/events/global_events.h"
 #include "utils/i18n/i18n.h"
@@ -76,13 +85,19 @@ void UIGameWin::Init() {
         btn_TXT->SetText("x" + std::to_string(rangNum[static_cast<size_t>(k)]) + " " +
                          KluvUtils::I18n::I18N::I().GetValue("btn_Claim"));
 
-    // The earning road (rewarded ad for the red bag) belongs to the backend; without it the coin
-    // layout is the only one.
-    if (uISwitchChildRoot) uISwitchChildRoot->SetIndex(1);
-    adCoinsNum = GetAddCoins();
-    DataManager& data = DataManager::I();
-    data.SetCoinsNum(data.coinsNum() + adCoinsNum);
-    if (addCoins_num) addCoins_num->SetText("+" + FormatAmount(adCoinsNum));
+    OSGameManager* earning = OSGameManager::I();
+    if (earning && earning->EarningSwitch()) {
+        AnalyticsManager::I().TrackButton_showEvent(
+            {"REWARDED_VIDEO", "通关_关卡奖励", "通关", earning->placement_idRewardAd()});
+        if (uISwitchChild) uISwitchChild->SetIndex(1);
+        if (uISwitchChildRoot) uISwitchChildRoot->SetIndex(0);
+    } else {
+        if (uISwitchChildRoot) uISwitchChildRoot->SetIndex(1);
+        adCoinsNum = GetAddCoins();
+        DataManager& data = DataManager::I();
+        data.SetCoinsNum(data.coinsNum() + adCoinsNum);
+        if (addCoins_num) addCoins_num->SetText("+" + FormatAmount(adCoinsNum));
+    }
 
     if (crashRoot) crashRoot->SetLocalScale(glm::vec3(0));
     StartRoutine(StarShow());
@@ -151,16 +166,54 @@ void UIGameWin::OnBtnClick(engine::Button* button) {
             Close();
             GlobalEvent::Dispatcher(GlobalEvents::OnGameHome);
         } else if (name == "btnNext") {
-            // The interstitial offer between levels belongs to the ad layer; without it the next
-            // level starts at once.
-            GlobalEvent::Dispatcher(GlobalEvents::OnStartGame);
+            // Every second level passed a rewarded ad comes first; the level starts after it and its
+            // reward window, or at once.
+            SDKGameAd::WatchAdInter([] { GlobalEvent::Dispatcher(GlobalEvents::OnStartGame); });
             Close();
         } else {
             GlobalEvent::Dispatcher(GlobalEvents::OnGameMap);
             Close();
         }
+    } else if ((name == "rewardBtn" || name == "btnMore") && !leaving_ && !watching_) {
+        if (name == "btnMore")
+            if (OSGameManager* earning = OSGameManager::I()) earning->isDoubleBtnAd = true;
+        WatchAd().Forget("win reward ad");
     }
     AudioManager::I().Play(E_AudioType::Click, 1);
+}
+
+engine::Task<> UIGameWin::WatchAd() {
+    watching_ = true;
+    bool rewarded = false;
+    try {
+        rewarded = co_await SDKGameAd::ShowAd(true, false);
+    } catch (...) {
+        watching_ = false;
+        throw;
+    }
+    watching_ = false;
+    OSGameManager* earning = OSGameManager::I();
+    if (!rewarded) {
+        // The facade has shown its failure toast; the window stays for another try or the buttons.
+        if (earning) earning->isDoubleBtnAd = false;
+        co_return;
+    }
+    AdConfig::I().SetPassLvNotShowADNum(0);
+    if (!earning || leaving_) co_return;
+    const std::optional<int64_t> coins = ParseWholeText(earning->m_RewardResponseData.data.rewardCoin);
+    if (!coins) {
+        engine::Log::Warn("The win reward's coin count is not a whole number");
+        co_return;
+    }
+    // Kept to an int that later sums cannot overflow.
+    awardMoneyNum = static_cast<int>(std::clamp<int64_t>(awardMoneyNum + *coins, 0, 1'000'000'000));
+    if (coin_TXT) {
+        coin_TXT->GetNode()->SetActive(true);
+        coin_TXT->SetText(FormatAmount(awardMoneyNum));
+    }
+    leaving_ = true;
+    GlobalEvent::Dispatcher(GlobalEvents::OnStartGame);
+    Close();
 }
 
 void UIGameWin::Close() {
@@ -171,5 +224,14 @@ void UIGameWin::Close() {
         AudioManager::I().Play("coin_fly", 1);
         LevelPlayLinks& level = LevelPlayLinks::I();
         if (level.flyCoins && addCoins_num) level.flyCoins(addCoins_num->GetNode()->Position());
+    }
+    if (awardMoneyNum > 0) {
+        OSRpCtr* cash = OSRpCtr::I();
+        engine::Node* from = moneyNumText.Get();
+        engine::Node* to = cash ? cash->trsRedBagRoot.Get() : nullptr;
+        if (from && to)
+            cash->FlyItem(from->Position(), to->Position(), cash->trsEffectRoot.Get(), spRB,
+                          UIRBFlyItem::SpawnType::Explode, OSRpCtr::E_FlyItemTag::RB);
+        AudioManager::I().Play("MoneyFly", 1);
     }
 }

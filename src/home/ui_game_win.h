@@ -1,10 +1,12 @@
 #pragma once
-// The level-complete window: the won level, the fruit of its orders revealed one by one, a coin
-// reward added at once, and the buttons to the next level or home.
+// The level-complete window: the won level, the fruit of its orders revealed one by one, and the
+// reward: with earning off coins added at once, with earning on a rewarded ad whose cash reward
+// flies to the cash balance as the window closes. Then the buttons to the next level or home.
 #include <array>
 #include <string_view>
 
 #include "engine/async/routine.h"
+#include "engine/async/task.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
@@ -42,8 +44,11 @@ public:
     void Init();
     void OnBtnClick(engine::Button* button);
     void RefreshLanguage();
-    /// Plays the exit and flies the coin reward once a showing.
+    /// Plays the exit and flies the reward once a showing.
     void Close();
+    /// The rewarded ad of the earning layout; when it pays, the next level starts and the cash
+    /// reward flies.
+    engine::Task<> WatchAd();
 
     /// The coin amount for a draw r in 0..allWeight of the weights in order.
     static int CoinsForDraw(int r);
@@ -61,4 +66,6 @@ private:
     // starts a second level nor pays twice.
     bool leaving_ = false;
     bool closed_ = false;
+    // While the rewarded ad is open; a second request would only be refused with a failure toast.
+    bool watching_ = false;
 };

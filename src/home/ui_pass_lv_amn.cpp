@@ -1,6 +1,8 @@
 #include "home/ui_pass_lv_amn.h"
 
 #include "app/audio_manager.h"
+#include "app/game_data.h"
+#include "backend/records/game_dot_records.h"
 
 void UIPassLvAmn::Describe(engine::TypeInfo<UIPassLvAmn>& type) {
     type.Field("psTop", &UIPassLvAmn::psTop)
@@ -20,6 +22,10 @@ void UIPassLvAmn::Open() {
     if (animator) animator->Play(kState);
     AudioManager::I().Play("rainbow", 1);
     AudioManager::I().DelayPlay(0.5f, "success", 1);
+    // The level payload of the older analytics scheme is still made, but no service takes it.
+    GameLevelJson payload;
+    payload.level = GameData::I().lv();
+    static_cast<void>(wire::Write(payload));
 }
 
 void UIPassLvAmn::Close() { GetNode()->SetActive(false); }

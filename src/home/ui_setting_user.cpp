@@ -4,6 +4,7 @@
 
 #include "app/audio_manager.h"
 #include "app/e_audio_type.h"
+#include "backend/os_ad_config.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 #include "utils/events/global_event.h"
@@ -50,9 +51,9 @@ void UIUserSetting::OnBtnClick(engine::Button* button) {
     const std::string& name = button->GetNode()->Name();
     if (FlipSwitch(name)) return;
     if (name == "service") {
-        OpenPage(userAgreementUrl, "user agreement");
+        OpenPage(OSAdConfigManager::I().UserAgreement(), "user agreement");
     } else if (name == "privacy") {
-        OpenPage(userPrivacyUrl, "privacy policy");
+        OpenPage(OSAdConfigManager::I().UserPrivacy(), "privacy policy");
     } else if (name == "continueBtn" || name == "closeBtn") {
         Close();
     } else if (name == "mapBtn") {
@@ -61,8 +62,7 @@ void UIUserSetting::OnBtnClick(engine::Button* button) {
     }
 }
 
-void UIUserSetting::OpenPage(const std::function<std::string()>& url, std::string_view what) {
-    const std::string address = url ? url() : std::string();
+void UIUserSetting::OpenPage(const std::string& address, std::string_view what) {
     if (address.empty()) {
         engine::Log::Warn("no address is set for the {} page", what);
         return;

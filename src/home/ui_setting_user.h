@@ -29,10 +29,6 @@ public:
         {"Русский язык", KluvUtils::I18n::LanguageCode::RU},
     }};
 
-    /// Where the two pages are; the game's settings install them. An unset or empty address
-    /// opens nothing.
-    static inline std::function<std::string()> userAgreementUrl;
-    static inline std::function<std::string()> userPrivacyUrl;
     /// The game's version as the window shows it.
     static inline std::string appVersion = "0.1.0";
 
@@ -51,5 +47,5 @@ public:
 
 private:
     void Start() override;
-    static void OpenPage(const std::function<std::string()>& url, std::string_view what);
+    static void OpenPage(const std::string& address, std::string_view what);
 };

@@ -28,11 +28,16 @@ export DISPLAY=$display
 unset SDL_VIDEODRIVER
 export ALSOFT_DRIVERS=null
 
-"$game" --scene Gallery --size 540x960 --data-dir "$work/data" >"$work/out.log" 2>"$work/err.log" &
+# The debug switch keeps the log on past the loading screen, which this script reads.
+echo '{"Debug": true}' >"$work/settings.json"
+"$game" --scene Gallery --size 540x960 --data-dir "$work/data" --config "$work/settings.json" >"$work/out.log" 2>"$work/err.log" &
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "Tasty Jumble" | head -n 1) || {
     echo "the game's window never appeared"; cat "$work/err.log"; exit 1; }
-sleep 1
+# The loading screen comes first; the gallery says when it is open.
+for _ in $(seq 300); do grep -q "Gallery: open" "$work/err.log" && break; sleep 0.1; done
+grep -q "Gallery: open" "$work/err.log" || { echo "the gallery never opened"; cat "$work/err.log"; exit 1; }
+sleep 0.5
 
 # A resizable window: the window manager-less server honours the request directly.
 xdotool windowsize "$window" 600 900

@@ -30,8 +30,10 @@ struct Fruit {
 class Session {
 public:
     Session(const std::filesystem::path& dataDir, uint64_t seed, const std::string& scene = "Game",
-            std::optional<std::filesystem::path> prefsFile = std::nullopt) {
+            std::optional<std::filesystem::path> prefsFile = std::nullopt,
+            std::optional<game::Settings> settings = std::nullopt) {
         game::Options options;
+        if (settings) options.settings = *settings;
         options.playtest = true;
         options.dataDir = dataDir;
         options.scene = scene;
@@ -50,6 +52,7 @@ public:
     }
 
     bool Ok() const { return host_ != nullptr; }
+    game::GameHost& Host() { return *host_; }
 
     json Run(json command) {
         json answer = driver_->Run(command);
@@ -123,6 +126,11 @@ inline std::filesystem::path FreshDir(const std::string& name) {
 }
 
 inline json SavedRecord(const json& prefs) { return json::parse(prefs["GAMEDataSave"].get<std::string>()); }
+
+/// The saved earning state, or null before it was first written.
+inline json EarningRecord(const json& prefs) {
+    return prefs.contains("OSOSDataSave") ? json::parse(prefs["OSOSDataSave"].get<std::string>()) : json();
+}
 
 /// The balance the coin counter shows (its label is "amount" under the counter).
 inline int CoinsShown(const json& nodes) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "end_to_end/game_session.h"
+#include "standins/demo_backend/demo_backend.h"
 
 using e2e::CoinsShown;
 using e2e::FreshDir;
@@ -24,6 +25,10 @@ TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARest
     {
         Session game(dir, 11);
         ASSERT_TRUE(game.Ok());
+        // With earning off a win pays coins; the player skips the ad after the second level.
+        ASSERT_NE(game.Host().Demo(), nullptr);
+        game.Host().Demo()->SetEarning(false);
+        game.Run({{"op", "ad"}, {"outcome", "skip"}});
         game.Step(180);
         json nodes = game.Tree();
         EXPECT_EQ(game::LevelBot::Text(nodes, "UIGame/topLeft/badge/level"), "Level 1");
@@ -38,6 +43,11 @@ TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARest
             // A second tap while the window closes must neither pay again nor skip a level.
             game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
             game.Tap((*next)["x"].get<double>(), (*next)["y"].get<double>());
+            game.Step(240);
+            // With earning off the ad after the second level pays nothing, and the congratulations
+            // window that follows it is closed before the next level starts.
+            if (level == 2)
+                EXPECT_TRUE(e2e::TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain"));
             game.Step(240);
             nodes = game.Tree();
             EXPECT_EQ(game::LevelBot::Text(nodes, "UIGame/topLeft/badge/level"),

@@ -52,6 +52,8 @@ TEST(OptionsTest, SettingsFileErrorsNameTheFileAndTheKey) {
          {Case{"{}", ""}, Case{R"({"backend": "offline"})", ""}, Case{remote.c_str(), ""},
           Case{"[1]", "must be one JSON object"}, Case{"{oops", "not valid JSON"},
           Case{R"({"colour": "red"})", "key \"colour\" is unknown"},
+          Case{R"({"Debug": true, "maxRewardAd": ["unit-1"]})", ""},
+          Case{R"({"Debug": "yes"})", "key \"Debug\" has a value of the wrong kind"},
           Case{R"({"backend": 3})", "key \"backend\" must be a text"},
           Case{R"({"backend": "cloud"})", "key \"backend\" must be"},
           Case{R"({"backend": "remote"})", "key \"baseUrl\" is required"},
@@ -69,6 +71,18 @@ TEST(OptionsTest, SettingsFileErrorsNameTheFileAndTheKey) {
             EXPECT_NE(message.find(error), std::string::npos) << message;
         }
     }
+    std::filesystem::remove(file);
+}
+
+TEST(OptionsTest, SettingsNamedAfterTheSdkConfigurationAreKeptForItAlone) {
+    auto file =
+        std::filesystem::temp_directory_path() / ("tj-settings-ad-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"backend": "offline", "Debug": true, "UserPrivacy": "https://p.test/"})";
+    Settings settings;
+    std::string message;
+    ASSERT_TRUE(LoadSettings(file, settings, &message)) << message;
+    EXPECT_EQ(settings.backend, "offline");
+    EXPECT_EQ(settings.adConfigOverride, R"({"Debug":true,"UserPrivacy":"https://p.test/"})");
     std::filesystem::remove(file);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/audio_manager.h"
+#include "backend/os_ad_config.h"
 #include "engine/platform/system.h"
 #include "home/level_play_links.h"
 #include "home/ui_setting_game.h"
@@ -26,8 +27,7 @@ class SettingsWindowsTest : public HomeMenuTest {
 protected:
     ~SettingsWindowsTest() override {
         engine::SetAddressLauncher({});
-        UIUserSetting::userAgreementUrl = {};
-        UIUserSetting::userPrivacyUrl = {};
+        OSAdConfigManager::I().ApplyOverride({{"UserAgreement", ""}, {"UserPrivacy", ""}});
     }
     template <class T>
     T* Open() {
@@ -180,11 +180,12 @@ TEST_F(SettingsWindowsTest, PagesOpenTheirAddressesAndOtherButtonsOnlyClick) {
         opened.push_back(argv.back());
         return true;
     });
+    ASSERT_TRUE(OSAdConfigManager::I().ApplyOverride({{"UserAgreement", ""}, {"UserPrivacy", ""}}));
     auto* window = Open<UIUserSetting>();
     Click(window, "service");
     EXPECT_TRUE(opened.empty()) << "no address set";
-    UIUserSetting::userAgreementUrl = [] { return std::string("https://example.com/terms"); };
-    UIUserSetting::userPrivacyUrl = [] { return std::string("https://example.com/privacy"); };
+    ASSERT_TRUE(OSAdConfigManager::I().ApplyOverride(
+        {{"UserAgreement", "https://example.com/terms"}, {"UserPrivacy", "https://example.com/privacy"}}));
     Click(window, "service");
     Click(window, "privacy");
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/terms", "https://example.com/privacy"}));

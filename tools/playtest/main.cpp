@@ -24,5 +24,10 @@ int main(int argc, char** argv) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::cout << driver.Handle(line) << '\n' << std::flush;
     }
+    if (host->RestartRequested()) {
+        // The next run goes on reading the same input.
+        host.reset();
+        game::ExecuteAgain(argv);
+    }
     return 0;
 }

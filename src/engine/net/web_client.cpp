@@ -233,6 +233,10 @@ void WebClient::Poll() {
         long status = 0;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
+        // Any byte of the request on the wire means the server may have acted on it.
+        long sent = 0;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_REQUEST_SIZE, &sent);
+        response.requestSent = sent > 0;
         const CURLcode code = message->data.result;
         if (code != CURLE_OK) {
             response.connectionFailed = true;

@@ -40,6 +40,7 @@ struct WebResponse {
     HeaderList headers;             // of the final answer, after redirects
     std::string error;              // empty on success
     bool connectionFailed = false;  // no complete answer: refused, timed out, TLS, cancelled, too long
+    bool requestSent = false;       // the request left whole or in part: the server may have seen it
 
     /// A full answer with a 2xx status.
     bool ok() const { return error.empty() && status >= 200 && status < 300; }

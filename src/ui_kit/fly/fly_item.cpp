@@ -33,10 +33,12 @@ engine::Node* FlyEmitter::Get() {
     if (!copy && templ) copy = engine::Clone(templ, GetNode());
     if (!copy) return nullptr;
     KluvUtils::PrepareTaken(copy, GetNode(), templ, true);
-    copy->SetLocalScale(originScale * CanvasScaleOf(GetNode()));
+    copy->SetLocalScale(originScale * CopyScale());
     if (auto* hook = copy->GetComponent<KluvUtils::IPoolRecycle>()) hook->OnRecycleGet();
     return copy;
 }
+
+float FlyEmitter::CopyScale() const { return CanvasScaleOf(GetNode()); }
 
 void FlyEmitter::Put(engine::Node* copy) {
     if (!copy || !copy->IsAlive()) return;

@@ -104,6 +104,8 @@ public:
 protected:
     engine::Node* TakeCopy() override { return Get(); }
     void ShapeShot(FlyShot& shot) const override;
+    /// The scale a copy takes on top of the template's: the canvas's above the emitter.
+    virtual float CopyScale() const;
     /// Without isPool, after the stack was cleared.
     virtual void Discard(engine::Node* copy) = 0;
     virtual bool WorldJump() const = 0;

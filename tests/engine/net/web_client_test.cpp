@@ -193,6 +193,7 @@ TEST_F(WebClientTest, EachKindOfFailureIsAnsweredWithItsOwnSigns) {
         WebRequest request;
         int status;
         bool connectionFailed;
+        bool requestSent;  // whether the server may have seen it
     };
     WebRequest refused;
     refused.url = fmt::format("http://127.0.0.1:{}/", refusing.port());
@@ -205,20 +206,21 @@ TEST_F(WebClientTest, EachKindOfFailureIsAnsweredWithItsOwnSigns) {
     WebRequest missingCa = tls;
     missingCa.caFile = "/nonexistent/ca.pem";
     const Case cases[] = {
-        {"error status", Get("/missing"), 404, false},
-        {"refused", refused, 0, true},
-        {"timed out", timeout, 0, true},
-        {"too long", tooLong, 200, true},
-        {"not TLS", tls, 0, true},
-        {"unreadable CA file", missingCa, 0, true},
+        {"error status", Get("/missing"), 404, false, true},
+        {"refused", refused, 0, true, false},
+        {"timed out", timeout, 0, true, true},
+        {"too long", tooLong, 200, true, true},
+        {"not TLS", tls, 0, true, false},
+        {"unreadable CA file", missingCa, 0, true, false},
     };
-    for (const auto& [name, request, status, connectionFailed] : cases) {
+    for (const auto& [name, request, status, connectionFailed, requestSent] : cases) {
         const auto response = Run(request);
         ASSERT_TRUE(response) << name;
         EXPECT_FALSE(response->ok()) << name;
         EXPECT_FALSE(response->error.empty()) << name;
         EXPECT_EQ(response->status, status) << name << ": " << response->error;
         EXPECT_EQ(response->connectionFailed, connectionFailed) << name;
+        EXPECT_EQ(response->requestSent, requestSent) << name;
     }
 }
 

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app_registration.h"
+#include "app/ui_manager.h"
+#include "backend/backend_registration.h"
+#include "backend/os_data_manager.h"
+#include "backend/os_game_manager.h"
+#include "backend/over_sea_rp_manager.h"
+#include "backend/sdk_game_ad.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_controls.h"
+#include "rewards/os_rp_ctr.h"
+#include "rewards/rewards_fx_registration.h"
+#include "rewards/ui_rb_fly_item.h"
+#include "rewards/ui_rb_gain_red_bag.h"
+#include "ui_kit/motion/motion_components.h"
+#include "ui_kit/numbers/roll_number.h"
+#include "ui_kit/pop/pop_components.h"
+#include "ui_kit/switch/switch_components.h"
+#include "ui_kit/tweens/tween_components.h"
+#include "utils/events/global_event.h"
+#include "utils/events/global_events.h"
+#include "utils/i18n/i18n_components.h"
+#include "utils/kit_engine_fixture.h"
+#include "utils/pool_components.h"
+
+namespace {
+
+using engine::Node;
+using KluvEvents::GlobalEvent;
+using KluvEvents::OSEvents;
+
+const std::filesystem::path kSource =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+
+/// The shipped congratulations window in a game canvas with the cash balance, the reward
+/// controller and an earning manager holding a reward answer; ad requests are recorded, and the
+/// test ends each through the ad-end callback as the native layer would.
+class GainRedBagTest : public KluvUtils::KitEngineTest {
+protected:
+    void SetUp() override {
+        extraRoots.push_back(kSource / "assets");
+        Write("scenes/Game.json",
+              R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [
+                    {"name": "pop", "rect": {"anchor": "stretch", "size": [0, 0]},
+                     "UILayerCollect": {"mTemplateList": ["rewards/ui_rb_gain_red_bag"]}},
+                    {"name": "ui", "UIManager": {"layerList": ["../pop"]}},
+                    {"name": "balance", "rect": {"anchor": "top-right", "pos": [-100, -100], "size": [100, 100]}},
+                    {"name": "effects", "rect": {"anchor": "stretch", "size": [0, 0]}},
+                    {"name": "ctr", "OSRpCtr": {"trsRedBagRoot": "../balance", "trsEffectRoot": "../effects", "canvasGame": ".."}}]}]})");
+        StartEngine();
+        engine::RegisterUiDrawingComponents();
+        engine::RegisterUiControls();
+        KluvUtils::I18n::RegisterUtilsI18nComponents();
+        KluvBehaviour::RegisterPoolComponents();
+        RegisterUiKitPopComponents();
+        RegisterUiKitSwitchComponents();
+        RegisterUiKitTweenComponents();
+        RegisterUiKitMotionComponents();
+        KluvUI::RegisterUiKitNumberComponents();
+        RegisterAppWindowComponents();
+        RegisterBackendComponents();
+        RegisterRewardsFxComponents();
+        ASSERT_TRUE(engine->Scenes().LoadScene("Game"));
+
+        OSDataManager::I().Init();
+        ADStrategyResponseData strategy;
+        strategy.data.earningSwitch = 1;
+        OSDataManager::I().SetADStrategyResponseData(strategy);
+        earning = Node::Create("OSGameManager")->AddComponent<OSGameManager>();
+        earning->earningSwitch = true;
+        Answer("0", "0.1", "t");
+        SDKGameAd::SetVideoRequester(
+            [this](bool isReward, bool isDouble) { requests.emplace_back(isReward, isDouble); });
+        Seconds(2.0 / 60);
+        window = UIManager::Instance()->OpenWindow<UIRBGainRedBag>();
+        ASSERT_NE(window, nullptr);
+        effects = OSRpCtr::I()->trsEffectRoot.Get();
+    }
+    void TearDown() override {
+        for (auto& counter : counters) GlobalEvent::RemoveTarget(counter.get());
+    }
+
+    void Answer(const char* coins, const char* amount, const char* doubleSwitch) {
+        RewardResponseData answer;
+        answer.code = "2000";
+        answer.data.rewardCoin = coins;
+        answer.data.rewardAmount = amount;
+        answer.data.currencyCode = "USD";
+        answer.data.doubleSwitch = doubleSwitch;
+        earning->SetRewardResponseData(answer);
+    }
+    static void EndAd(bool rewarded) { OverSeaSDK::OverSeaRPManager::I()->gameCallback(rewarded); }
+
+    void Press(const char* path) {
+        Node* node = window->GetNode()->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        window->OnBtnClick(node->GetComponent<engine::Button>());
+    }
+    float Coins() const {
+        return window->txtGain->GetNode()->GetComponent<KluvUI::UIRollNumber>()->targetValue();
+    }
+    std::string Money() const { return window->txtMoney->Text(); }
+    int Layout() const { return window->uISwitchChild->Index(); }
+    size_t Flights() const { return effects->ChildCount(); }
+    int* Count(const char* name) {
+        counters.push_back(std::make_unique<int>(0));
+        int* counter = counters.back().get();
+        GlobalEvent::AddListener<>(name, KluvEvents::GlobalDelegate<>(counter, [counter] { ++*counter; }));
+        return counter;
+    }
+
+    OSGameManager* earning = nullptr;
+    UIRBGainRedBag* window = nullptr;
+    Node* effects = nullptr;
+    std::vector<std::pair<bool, bool>> requests;
+    std::vector<std::unique_ptr<int>> counters;
+};
+
+TEST_F(GainRedBagTest, OpenShowsAtLeastOneCoinAndHoldsTheButtonsBack) {
+    window->Open(false, 0, {});
+    EXPECT_TRUE(window->trsGain->ActiveSelf());
+    EXPECT_FALSE(window->trsFGain->ActiveSelf());
+    EXPECT_EQ(Coins(), 1.f) << "a reward of 0 coins still shows one";
+    EXPECT_EQ(Money(), "≈USD 0.1");
+    EXPECT_EQ(Layout(), 1) << "the server allows doubling";
+    EXPECT_FALSE(window->trsGoBottom->ActiveSelf());
+    EXPECT_FALSE(window->closeBtn->ActiveSelf());
+    Seconds(1.05);
+    EXPECT_TRUE(window->trsGoBottom->ActiveSelf());
+    EXPECT_FALSE(window->closeBtn->ActiveSelf());
+    Seconds(1.5);
+    EXPECT_TRUE(window->closeBtn->ActiveSelf());
+    EXPECT_EQ(window->txtGain->Text(), "1");
+}
+
+TEST_F(GainRedBagTest, ClosingTwiceRunsTheActionOnceAfterThePopOutAndFliesTheBagOnce) {
+    int* refreshes = Count(OSEvents::OnFreshRealMoneyNum);
+    int runs = 0;
+    window->Open(false, 0, [&] { ++runs; });
+    Seconds(1.1);
+    Press("window/bottom/double/closeBtn");
+    window->Close();
+    EXPECT_EQ(runs, 0) << "the action waits for the pop-out";
+    EXPECT_EQ(Flights(), 1u) << "the bag flies while the window leaves";
+    Seconds(0.5);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(window->GetNode()->ActiveSelf());
+    window->Close();
+    Seconds(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_GE(*refreshes, 5);
+    EXPECT_LE(*refreshes, 7);
+}
+
+TEST_F(GainRedBagTest, AReopeningDuringThePopOutKeepsTheFirstActionForTheNextClose) {
+    std::vector<std::string> runs;
+    window->Open(false, 0, [&] { runs.push_back("first"); });
+    window->Close();
+    Seconds(0.1);
+    window = UIManager::Instance()->OpenWindow<UIRBGainRedBag>();
+    window->Open(false, 0, [&] { runs.push_back("second"); });
+    Seconds(0.5);
+    EXPECT_TRUE(window->GetNode()->ActiveSelf()) << "the first exit does not hide the reopened window";
+    EXPECT_TRUE(runs.empty());
+    window->Close();
+    Seconds(0.5);
+    EXPECT_EQ(runs, (std::vector<std::string>{"first", "second"}));
+    window->Close();
+    Seconds(0.5);
+    EXPECT_EQ(runs.size(), 2u);
+}
+
+TEST_F(GainRedBagTest, EachPaidDoubleAdAddsItsAnswerAndAFailedOneChangesNothing) {
+    window->Open(false, 0, {});
+    Press("window/bottom/double/btnAd");
+    Press("window/bottom/double/btnAd");
+    ASSERT_EQ(requests.size(), 1u) << "a press while the ad plays asks for nothing more";
+    EXPECT_EQ(requests[0], std::make_pair(true, true));
+    EXPECT_EQ(Coins(), 1.f) << "nothing is added before the ad has paid";
+    Answer("5", "0.2", "t");
+    EndAd(true);
+    EXPECT_EQ(Coins(), 6.f);
+    EXPECT_EQ(Money(), "≈USD 0.3");
+
+    Press("window/bottom/double/btnAd");
+    Answer("7", "0.4", "");
+    EndAd(true);
+    EXPECT_EQ(Coins(), 13.f) << "the sum of three answers";
+    EXPECT_EQ(Money(), "≈USD 0.7");
+    EXPECT_EQ(Layout(), 0) << "this answer allows no more doubling";
+    EXPECT_FALSE(window->closeBtn->ActiveSelf());
+
+    Press("window/bottom/double/btnAd");
+    ASSERT_EQ(requests.size(), 3u);
+    Answer("50", "5", "t");
+    EndAd(false);
+    EXPECT_EQ(Coins(), 13.f);
+    EXPECT_EQ(Money(), "≈USD 0.7");
+    EXPECT_EQ(Layout(), 0);
+}
+
+TEST_F(GainRedBagTest, WithEarningOffNothingShowsNothingFliesAndTheActionStillRuns) {
+    earning->earningSwitch = false;
+    int* refreshes = Count(OSEvents::OnFreshRealMoneyNum);
+    int runs = 0;
+    window->Open(false, 0, [&] { ++runs; });
+    EXPECT_FALSE(window->trsGain->ActiveSelf());
+    EXPECT_EQ(Layout(), 0);
+    EXPECT_FALSE(window->closeBtn->ActiveSelf());
+    Seconds(1.1);
+    Press("window/bottom/single/btnGain");
+    EXPECT_EQ(Flights(), 0u);
+    Seconds(3);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(*refreshes, 0);
+}
+
+TEST(PlainAmountTextTest, SumsReadAsPlainDecimals) {
+    struct Case {
+        double amount;
+        const char* text;
+    };
+    for (auto [amount, text] : {Case{0.1 + 0.2, "0.3"},
+                                {0.7 + 0.1, "0.8"},
+                                {12.5, "12.5"},
+                                {100, "100"},
+                                {0, "0"},
+                                {0.0000001, "0.0000001"},
+                                {1234567.25, "1234567.25"},
+                                {123456789012345678.0, "123456789012346000"},
+                                {-0.35, "-0.35"}})
+        EXPECT_EQ(PlainAmountText(amount), text) << amount;
+}
+
+}  // namespace

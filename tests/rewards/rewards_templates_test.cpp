@@ -1,0 +1,87 @@
+// The shipped templates of the earning layer's screens and the loading scene: they build without
+// problems in the game's own word table, and every picture they name is a frame of a built atlas.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/ui_layer_collect.h"
+#include "engine/platform/log.h"
+#include "rewards_fixture.h"
+
+namespace {
+
+const char* const kWindows[] = {"rewards/ui_sdk_ad_loading_tip", "rewards/ui_restart_app",
+                                "rewards/uisdk_pop_prohibit", "rewards/uisdk_reset_login",
+                                "rewards/ui_pop_score"};
+
+void CollectSprites(const nlohmann::json& json, std::set<std::string>& out) {
+    if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if ((key == "sprite" || key == "pressedSprite") && value.is_string())
+                out.insert(value.get<std::string>());
+            if (key == "sprites" && value.is_array())
+                for (const auto& name : value) out.insert(name.get<std::string>());
+            CollectSprites(value, out);
+        }
+    } else if (json.is_array()) {
+        for (const auto& item : json) CollectSprites(item, out);
+    }
+}
+
+class RewardsTemplatesTest : public RewardsScreensTest {
+protected:
+    /// The problems since the last clear, but pictures: a test has no GL context to make their
+    /// textures in, so their names are checked against the built atlases below instead.
+    static std::vector<std::string> Problems() {
+        std::vector<std::string> found;
+        for (const std::string& problem : engine::Problems::All())
+            if (problem.find("atlas") == std::string::npos) found.push_back(problem);
+        return found;
+    }
+};
+
+TEST_F(RewardsTemplatesTest, WindowsAndToastsBuildWithoutProblems) {
+    Start(true);
+    engine::Node* canvas = engine->Scenes().FindNode("Canvas");
+    for (const char* path : kWindows) {
+        engine::Problems::Clear();
+        EXPECT_NE(UILayerCollect::PlaceTemplate(path, canvas, true), nullptr) << path;
+        Frames(2);
+        EXPECT_EQ(Problems(), std::vector<std::string>{}) << path;
+    }
+    engine::Problems::Clear();
+    tips->ShowMsg("Hello");
+    Frames(2);
+    EXPECT_EQ(Problems(), std::vector<std::string>{});
+}
+
+TEST_F(RewardsTemplatesTest, EveryPictureIsAnAtlasFrame) {
+    const char* build = std::getenv("TJ_BUILD_DIR");
+    if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
+    std::set<std::string> sprites;
+    auto read = [&](const std::filesystem::path& file) {
+        std::ifstream in(kSource / "assets" / file);
+        ASSERT_TRUE(in) << file;
+        CollectSprites(nlohmann::json::parse(in), sprites);
+    };
+    for (const char* path : kWindows)
+        read(std::filesystem::path("templates") / (std::string(path) + ".json"));
+    read("templates/rewards/sdk_msg_tip.json");
+    read("scenes/Loading.json");
+    EXPECT_GT(sprites.size(), 12u);
+    for (const std::string& sprite : sprites) {
+        const auto slash = sprite.find('/');
+        ASSERT_NE(slash, std::string::npos) << sprite;
+        std::ifstream atlas(std::filesystem::path(build) / "assets/atlases" /
+                            (sprite.substr(0, slash) + ".json"));
+        ASSERT_TRUE(atlas) << sprite;
+        EXPECT_TRUE(nlohmann::json::parse(atlas)["frames"].contains(sprite.substr(slash + 1))) << sprite;
+    }
+}
+
+}  // namespace
