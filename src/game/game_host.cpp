@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/analytics_manager.h"
+#include "backend/bridges/analytics_sdk.h"
 #include "backend/http/backend_endpoints.h"
 #include "backend/os_ad_config.h"
 #include "backend/os_game_manager.h"
@@ -123,6 +125,8 @@ bool GameHost::Start(const Options& options, std::string* error) {
         !OSAdConfigManager::Instance().ApplyOverride(
             nlohmann::ordered_json::parse(options.settings.adConfigOverride), error))
         return false;
+    // With the debug switch the events go to a file in the data folder; otherwise nowhere.
+    AnalyticsManager::I().SetSdk(MakeShippedAnalyticsSdk(dataDir_));
 
     dispatcher_ = std::make_unique<engine::MainThreadDispatcher>();
     desktopHost_ = std::make_unique<standins::DesktopHost>();

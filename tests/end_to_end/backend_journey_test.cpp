@@ -4,6 +4,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -71,6 +73,8 @@ TEST(BackendJourneyTest, AFirstRunLogsInAndALaterRunReusesTheLoginOverHttpAndTls
             EXPECT_EQ(record["aDStrategyResponseData"].value("code", ""), "2000") << label;
             PlayFromHome(first, label);
         }
+        EXPECT_FALSE(std::filesystem::exists(dir / "game" / "analytics_events.jsonl"))
+            << "without the debug switch analytics must write nothing";
         EXPECT_EQ(server.CallsTo("/user/login"), 1) << label;
         const int strategies = server.CallsTo("/st");
         EXPECT_GE(strategies, 1) << label;
@@ -108,14 +112,49 @@ TEST(BackendJourneyTest, AnUntrustedCertificateIsRefusedAndThePlayerStillPlays) 
     server.Stop();
 }
 
+TEST(BackendJourneyTest, NewAdAppKeysAfterARewardAskForARestartThatTheNoticeCarriesOut) {
+    auto dir = FreshDir("backend-restart");
+    DemoBackend server;
+    std::string why;
+    ASSERT_TRUE(server.Start(dir / "server", {}, &why)) << why;
+    Session game(dir / "game", 13, "Game", std::nullopt, RemoteTo(server.Endpoints()));
+    ASSERT_TRUE(game.Ok());
+    game.Run({{"op", "ad"}, {"outcome", "reward"}});
+    ASSERT_TRUE(StepUntilLoggedIn(game));
+    ASSERT_TRUE(StepUntilScene(game, "Game"));
+    EXPECT_FALSE(game.Host().RestartRequested());
+    // The strategy asked for after the next reward carries keys other than the saved ones: the
+    // native ad layer reads them only at start, so the game must start anew.
+    server.SetAppKeys("changed-max-key", "changed-topon-key");
+    ASSERT_TRUE(game.WinLevel(6000));
+    ASSERT_TRUE(TapWhenReady(game, "/rewardBtn", 300)) << "no rewarded-ad button on the win window";
+    bool shown = false;
+    for (int frames = 0; frames < 900 && !shown; frames += 10) {
+        shown = game::LevelBot::Find(game.Tree(), "UIRestartAPP/fit/window/btnGain", true) != nullptr;
+        game.Step(10);
+    }
+    ASSERT_TRUE(shown) << "no restart notice";
+    game.Step(30);  // a player reads the notice before pressing
+    ASSERT_TRUE(TapWhenReady(game, "UIRestartAPP/fit/window/btnGain"));
+    for (int frames = 0; frames < 180 && !game.Host().RestartRequested(); frames += 10) game.Step(10);
+    EXPECT_TRUE(game.Host().RestartRequested()) << "the notice's button did not restart the game";
+    EXPECT_TRUE(game.Host().QuitRequested());
+    server.Stop();
+}
+
 TEST(BackendJourneyTest, TheOfflineBackendStartsAndPlaysWithoutAnyServer) {
     game::Settings settings;
     settings.backend = "offline";
-    Session game(FreshDir("backend-offline"), 10, "", std::nullopt, settings);
+    settings.adConfigOverride = R"({"Debug": true})";  // the events go to a file in the data folder
+    const auto dir = FreshDir("backend-offline");
+    Session game(dir, 10, "", std::nullopt, settings);
     ASSERT_TRUE(game.Ok());
     EXPECT_EQ(game.Host().Demo(), nullptr);
     PlayFromHome(game, "offline");
     EXPECT_TRUE(StepUntilLoggedIn(game)) << "the local answers did not log the player in";
+    std::ifstream events(dir / "analytics_events.jsonl");
+    const std::string journal((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(journal.find("\"event\":\"GetDeviceInfo\""), std::string::npos) << journal.substr(0, 400);
     json problems = game.Stats()["problems"];
     EXPECT_TRUE(problems.empty()) << problems.dump(1);
 }
