@@ -25,6 +25,7 @@
 #include "rewards/os_rp_ctr.h"
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/ui_rb_gain_red_bag.h"
+#include "support/reward_scene_fixture.h"
 #include "ui_kit/motion/motion_components.h"
 #include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/pop/pop_components.h"
@@ -43,73 +44,25 @@ using KluvEvents::GlobalEvent;
 using KluvEvents::GlobalEvents;
 using KluvEvents::OSEvents;
 
-const std::filesystem::path kSource =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-
 /// The shipped win window and congratulations window in a game canvas with the cash balance and
 /// the reward controller. Ad requests are recorded; the test ends each through the ad-end
 /// callback, as the native layer and the reward settlement would.
-class UIGameWinAdTest : public KluvUtils::KitEngineTest {
+class UIGameWinAdTest : public test_support::RewardSceneTest {
 protected:
     void SetUp() override {
-        extraRoots.push_back(kSource / "assets");
-        Write("scenes/Game.json",
-              R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [
-                    {"name": "pop", "rect": {"anchor": "stretch", "size": [0, 0]},
-                     "UILayerCollect": {"mTemplateList": ["windows/ui_game_win", "rewards/ui_rb_gain_red_bag"]}},
-                    {"name": "ui", "UIManager": {"layerList": ["../pop"]}},
-                    {"name": "balance", "rect": {"anchor": "top-right", "pos": [-100, -100], "size": [100, 100]}},
-                    {"name": "effects", "rect": {"anchor": "stretch", "size": [0, 0]}},
-                    {"name": "ctr", "OSRpCtr": {"trsRedBagRoot": "../balance", "trsEffectRoot": "../effects", "canvasGame": ".."}}]}]})");
-        StartEngine();
-        engine::RegisterUiDrawingComponents();
-        engine::RegisterUiControls();
-        KluvUtils::I18n::RegisterUtilsI18nComponents();
-        KluvBehaviour::RegisterPoolComponents();
-        RegisterUiKitPopComponents();
-        RegisterUiKitSwitchComponents();
-        RegisterUiKitTweenComponents();
-        RegisterUiKitMotionComponents();
-        KluvUI::RegisterUiKitNumberComponents();
-        RegisterAppWindowComponents();
-        RegisterHomeScreenComponents();
-        RegisterBackendComponents();
-        RegisterRewardsFxComponents();
-        LevelPlayLinks::I() = {};
+        StartRewardScene(R"("windows/ui_game_win", "rewards/ui_rb_gain_red_bag")", [] {
+            RegisterHomeScreenComponents();
+            LevelPlayLinks::I() = {};
+        });
         LevelPlayLinks::I().flyCoins = [this](const glm::vec3&) { ++coinFlights; };
-        ASSERT_TRUE(engine->Scenes().LoadScene("Game"));
-
-        OSDataManager::I().Init();
-        earning = Node::Create("OSGameManager")->AddComponent<OSGameManager>();
-        SetEarning(true);
-        SDKGameAd::SetVideoRequester(
-            [this](bool isReward, bool isDouble) { requests.emplace_back(isReward, isDouble); });
         starts = Count(GlobalEvents::OnStartGame);
-        Seconds(2.0 / 60);
-        effects = OSRpCtr::I()->trsEffectRoot.Get();
+        Settle();
         GameData::I().SetLv(5);
     }
     void TearDown() override {
         LevelPlayLinks::I() = {};
-        for (auto& counter : counters) GlobalEvent::RemoveTarget(counter.get());
+        RewardSceneTest::TearDown();
     }
-
-    /// Earning as the saved strategy decides it.
-    void SetEarning(bool on) {
-        ADStrategyResponseData strategy;
-        strategy.data.earningSwitch = on ? 1 : 0;
-        OSDataManager::I().SetADStrategyResponseData(strategy);
-        earning->earningSwitch = on;
-    }
-    void Answer(const char* coins) {
-        RewardResponseData answer;
-        answer.code = "2000";
-        answer.data.rewardCoin = coins;
-        answer.data.rewardAmount = "0.12";
-        answer.data.currencyCode = "USD";
-        earning->SetRewardResponseData(answer);
-    }
-    static void EndAd(bool rewarded) { OverSeaSDK::OverSeaRPManager::I()->gameCallback(rewarded); }
 
     UIGameWin* Win() {
         UIGameWin* win = UIManager::Instance()->GetWindow<UIGameWin>(true);
@@ -121,22 +74,11 @@ protected:
         ASSERT_NE(node, nullptr) << path;
         win->OnBtnClick(node->GetComponent<engine::Button>());
     }
-    size_t Flights() const { return effects->ChildCount(); }
-    int* Count(const char* name) {
-        counters.push_back(std::make_unique<int>(0));
-        int* counter = counters.back().get();
-        GlobalEvent::AddListener<>(name, KluvEvents::GlobalDelegate<>(counter, [counter] { ++*counter; }));
-        return counter;
-    }
 
     static constexpr const char* kRewardBtn = "window/reward/ad/offer/rewardBtn";
 
-    OSGameManager* earning = nullptr;
-    Node* effects = nullptr;
     int coinFlights = 0;
     int* starts = nullptr;
-    std::vector<std::pair<bool, bool>> requests;
-    std::vector<std::unique_ptr<int>> counters;
 };
 
 TEST_F(UIGameWinAdTest, EarningChoosesBetweenCoinsAtOnceAndTheRewardedAd) {

@@ -21,6 +21,7 @@
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/ui_rb_fly_item.h"
 #include "rewards/ui_rb_gain_red_bag.h"
+#include "support/reward_scene_fixture.h"
 #include "ui_kit/motion/motion_components.h"
 #include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/pop/pop_components.h"
@@ -38,67 +39,18 @@ using engine::Node;
 using KluvEvents::GlobalEvent;
 using KluvEvents::OSEvents;
 
-const std::filesystem::path kSource =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-
 /// The shipped congratulations window in a game canvas with the cash balance, the reward
 /// controller and an earning manager holding a reward answer; ad requests are recorded, and the
 /// test ends each through the ad-end callback as the native layer would.
-class GainRedBagTest : public KluvUtils::KitEngineTest {
+class GainRedBagTest : public test_support::RewardSceneTest {
 protected:
     void SetUp() override {
-        extraRoots.push_back(kSource / "assets");
-        Write("scenes/Game.json",
-              R"({"nodes": [{"name": "Canvas", "Canvas": {}, "children": [
-                    {"name": "pop", "rect": {"anchor": "stretch", "size": [0, 0]},
-                     "UILayerCollect": {"mTemplateList": ["rewards/ui_rb_gain_red_bag"]}},
-                    {"name": "ui", "UIManager": {"layerList": ["../pop"]}},
-                    {"name": "balance", "rect": {"anchor": "top-right", "pos": [-100, -100], "size": [100, 100]}},
-                    {"name": "effects", "rect": {"anchor": "stretch", "size": [0, 0]}},
-                    {"name": "ctr", "OSRpCtr": {"trsRedBagRoot": "../balance", "trsEffectRoot": "../effects", "canvasGame": ".."}}]}]})");
-        StartEngine();
-        engine::RegisterUiDrawingComponents();
-        engine::RegisterUiControls();
-        KluvUtils::I18n::RegisterUtilsI18nComponents();
-        KluvBehaviour::RegisterPoolComponents();
-        RegisterUiKitPopComponents();
-        RegisterUiKitSwitchComponents();
-        RegisterUiKitTweenComponents();
-        RegisterUiKitMotionComponents();
-        KluvUI::RegisterUiKitNumberComponents();
-        RegisterAppWindowComponents();
-        RegisterBackendComponents();
-        RegisterRewardsFxComponents();
-        ASSERT_TRUE(engine->Scenes().LoadScene("Game"));
-
-        OSDataManager::I().Init();
-        ADStrategyResponseData strategy;
-        strategy.data.earningSwitch = 1;
-        OSDataManager::I().SetADStrategyResponseData(strategy);
-        earning = Node::Create("OSGameManager")->AddComponent<OSGameManager>();
-        earning->earningSwitch = true;
+        StartRewardScene(R"("rewards/ui_rb_gain_red_bag")");
         Answer("0", "0.1", "t");
-        SDKGameAd::SetVideoRequester(
-            [this](bool isReward, bool isDouble) { requests.emplace_back(isReward, isDouble); });
-        Seconds(2.0 / 60);
+        Settle();
         window = UIManager::Instance()->OpenWindow<UIRBGainRedBag>();
         ASSERT_NE(window, nullptr);
-        effects = OSRpCtr::I()->trsEffectRoot.Get();
     }
-    void TearDown() override {
-        for (auto& counter : counters) GlobalEvent::RemoveTarget(counter.get());
-    }
-
-    void Answer(const char* coins, const char* amount, const char* doubleSwitch) {
-        RewardResponseData answer;
-        answer.code = "2000";
-        answer.data.rewardCoin = coins;
-        answer.data.rewardAmount = amount;
-        answer.data.currencyCode = "USD";
-        answer.data.doubleSwitch = doubleSwitch;
-        earning->SetRewardResponseData(answer);
-    }
-    static void EndAd(bool rewarded) { OverSeaSDK::OverSeaRPManager::I()->gameCallback(rewarded); }
 
     void Press(const char* path) {
         Node* node = window->GetNode()->Find(path);
@@ -110,19 +62,8 @@ protected:
     }
     std::string Money() const { return window->txtMoney->Text(); }
     int Layout() const { return window->uISwitchChild->Index(); }
-    size_t Flights() const { return effects->ChildCount(); }
-    int* Count(const char* name) {
-        counters.push_back(std::make_unique<int>(0));
-        int* counter = counters.back().get();
-        GlobalEvent::AddListener<>(name, KluvEvents::GlobalDelegate<>(counter, [counter] { ++*counter; }));
-        return counter;
-    }
 
-    OSGameManager* earning = nullptr;
     UIRBGainRedBag* window = nullptr;
-    Node* effects = nullptr;
-    std::vector<std::pair<bool, bool>> requests;
-    std::vector<std::unique_ptr<int>> counters;
 };
 
 TEST_F(GainRedBagTest, OpenShowsAtLeastOneCoinAndHoldsTheButtonsBack) {
