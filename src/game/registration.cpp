@@ -24,7 +24,9 @@
 #include "level/level_order_registration.h"
 #include "level/level_registration.h"
 #include "level/level_scene_registration.h"
+#include "level/obstacles/obstacle_registration.h"
 #include "level/prop_registration.h"
+#include "level/props/instant_prop_registration.h"
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/rewards_registration.h"
 #include "ui_kit/bars/amount_bar.h"
@@ -85,6 +87,8 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterAppSceneUtilityComponents();
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
+    RegisterLevelInstantPropComponents();
+    RegisterLevelObstacleComponents();
     RegisterLevelOrderComponents();
     RegisterLevelSceneComponents();
     RegisterHomeScreenComponents();

@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "level/fruit_colors.h"
 #include "level/level_links.h"
+#include "level/obstacles/barrier_item_ctrl.h"
 #include "level/prop_ctrl.h"
 #include "level/prop_play.h"
 #include "level/theme.h"
@@ -71,7 +72,8 @@ void GameCtrl::InitGame(int level) {
             engine::Problems::Report("level " + std::to_string(level) + ", column juiceInfo: " + why);
         themeIndex = row->themeId;
         FruitItemCtrl::I().GenerateFruitData(row->fruits);
-        // The lunch-box drop table (column magicBottle) belongs to the obstacle registry.
+        BarrierItemCtrl::I().GenerateBarrierDropData(E_BarrierType::Magic, row->magicBottle);
+        BarrierItemCtrl::I().GenerateBarrierDropData(E_BarrierType::Juicer, row->barrierJuicer);
         ThemeCtrl::I().LoadTheme(themeIndex);
     } else {
         ThemeCtrl::I().LoadThemeByDataEditor(level);
@@ -97,6 +99,7 @@ void GameCtrl::Reset() {
         for (engine::Node* child : container->Children()) engine::DestroyImmediate(child);
     FruitItemCtrl::I().Reset();
     PropCtrl::I().Reset();
+    BarrierItemCtrl::I().Reset();
     if (engine::PhysicsSystem* physics = engine::FindPhysics2D())
         physics->SetSimulationMode(engine::SimulationMode::Step);
     ThemeCtrl::I().newFruitId.clear();
@@ -110,15 +113,13 @@ void GameCtrl::Reset() {
 
 void GameCtrl::InitPropData() { PropCtrl::I().Init(); }
 
-void GameCtrl::InitBarrierData() {
-    // The obstacle registry counts and prepares the layout's obstacles here once it is part of
-    // level play.
-}
+void GameCtrl::InitBarrierData() { BarrierItemCtrl::I().Init(); }
 
 engine::Routine GameCtrl::InitAllFruits() {
     const uint64_t level = levelSerial_;
     for (int i = 0; i < kFirstSpawns; ++i) {
         FruitItemCtrl::I().GenerateFruitItem();
+        BarrierItemCtrl::I().CheckGenerateBarrierDropItem();
         co_await engine::NextPhysicsStep();
         if (level != levelSerial_) co_return;
     }

@@ -24,6 +24,8 @@
 #include "level/s_task_info.h"
 #include "utils/pool_support.h"
 
+class ObstacleGroup;
+
 class GameCtrl {
 public:
     static GameCtrl& I();
@@ -101,6 +103,16 @@ public:
     /// The summed distances between consecutive points.
     static float CalculateTotalLength(const std::vector<glm::vec3>& path);
     static void RedPointTween(engine::UiImage* Tipimg);
+
+    // ---- obstacle groups and the camera
+    /// A broken obstacle's group, when intact, comes under watch.
+    void CheckBarrierGroupOver(engine::Node* trsCur);
+    /// The per-frame check of the watched group.
+    void CheckBarrierGroupBrokenInterval();
+    /// Breaks the group once enough fruit have fallen past it, and moves the camera on.
+    void CheckBarrierGroupOverOnce(ObstacleGroup* barrierGroup);
+    /// Moves the camera, the cups and the background to world y `yAim` at ten units a second.
+    void CameraToNextPoint(float yAim);
 
     // ---- orders and cups
     /// Reads the level's orders; a malformed text leaves no orders and returns the reason.

@@ -13,6 +13,7 @@
 #include "home/task_manager.h"
 #include "level/fruit_item.h"
 #include "level/game_ctrl.h"
+#include "level/obstacles/barrier_item_ctrl.h"
 #include "level/prop_ctrl.h"
 #include "level/theme.h"
 #include "level/theme_ctrl.h"
@@ -41,6 +42,8 @@ void GameCtrl::HandleClick_fruitItem(engine::Component* monoCtrl, engine::Node* 
     }
     // The fourth fruit's place is read now: the collection below moves it away.
     const glm::vec3 bombAt = n >= kBigGroup && group[3].Get() ? group[3].Get()->Position() : glm::vec3(0);
+    // The obstacles beside the group are judged while its fruit still lie where they were tapped.
+    if (n >= kBigGroup) BarrierItemCtrl::I().CheckFragileItemBroken(group, fruit->diameter / 2);
     if (n >= 2 && monoCtrl) monoCtrl->StartRoutine(PutGroupInOrderEnumerator(group, 1));
     if (n >= kBigGroup && monoCtrl)
         monoCtrl->StartRoutine(GeneratePropByTypeDelay(E_PropType::Bomb_line, bombAt, kLineBombDelay));
@@ -134,9 +137,9 @@ void GameCtrl::PutGroupInOrder(const FruitList& _group, int) {
 }
 
 int GameCtrl::RefillCount() const {
-    // Obstacles count against the limit too once their registry is part of level play.
     const FruitItemCtrl& pile = FruitItemCtrl::I();
-    return std::min(maxItemNum - (pile.fruitNum + PropCtrl::I().propNum), pile.fruitNumNeed);
+    const int standing = pile.fruitNum + PropCtrl::I().propNum + BarrierItemCtrl::I().barrierNum;
+    return std::min(maxItemNum - standing, pile.fruitNumNeed);
 }
 
 std::vector<std::vector<S_FruitInfo>> GameCtrl::DrawRefillBatches(int count) {
@@ -175,6 +178,7 @@ engine::Routine GameCtrl::GenerateFruitItemByInterval(std::vector<std::vector<S_
         for (size_t k = 0; k < batch.size(); ++k) {
             FruitItemCtrl::I().GenerateFruitItemByInfo(batch[k], at + kBatchNudge * static_cast<float>(k));
             PropCtrl::I().CheckGeneratePropBox();
+            BarrierItemCtrl::I().CheckGenerateBarrierDropItem();
         }
         co_await engine::Seconds(0.1);
         if (level != levelSerial_) co_return;
