@@ -1,7 +1,7 @@
 #pragma once
 // A throw of a flying bomb onto the canvas: it comes in from beyond a top corner at three times its
-// size and shrinks as it lands on the aim, then goes back to its pool. This copy flies at 1000
-// pixels a second; nothing in the game throws with it.
+// size and shrinks as it lands on the aim, then goes back to its pool. The circle-bomb prop throws
+// at a speed of its own; the standalone throw flies at 1000 pixels a second.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -14,5 +14,5 @@ struct BombThrow {
     /// Throws `trsBomb` (a node of the "PropItemBombCircle" pool) to `aim`; the seconds after which
     /// the blast should follow (the flight plus 0.15 s). The node goes back only if it is still the
     /// same take when it lands.
-    static float ActionBomb(engine::Node* trsBomb, glm::vec3 aim);
+    static float ActionBomb(engine::Node* trsBomb, glm::vec3 aim, float speed = kSpeed);
 };

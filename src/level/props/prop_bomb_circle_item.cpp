@@ -59,22 +59,7 @@ glm::vec3 PropBombCircleItem::PickAim() {
 }
 
 float PropBombCircleItem::ActionBomb(engine::Node* trsBomb, glm::vec3 aim) {
-    if (!trsBomb) return 0.15f;
-    const float draw = engine::Engine::Current().Random().Range(0.f, 1.f);
-    const glm::vec3 start = BombThrow::StartFor(draw, engine::Canvas::ScreenSize());
-    trsBomb->SetPosition(start);
-    trsBomb->SetLocalScale(glm::vec3(3.f));
-    const float d = glm::distance(start, aim) / kThrowSpeed;
-    KluvUtils::PoolTicket ticket(trsBomb);
-    engine::Sequence sequence = engine::tween::NewSequence();
-    sequence.Append(engine::tween::Move(trsBomb, aim, d).SetEase(engine::Ease::OutSine))
-        .Join(engine::tween::Scale(trsBomb, 1.f, d).SetEase(engine::Ease::OutSine))
-        .AppendCallback([ticket] {
-            engine::Node* node = ticket.Get();
-            if (node && EasyPoolMgr::I) EasyPoolMgr::I->PutTarget(E_EasyPollType::PropItemBombCircle, node);
-        });
-    sequence.SetId(engine::TweenId(trsBomb));
-    return d + 0.15f;
+    return BombThrow::ActionBomb(trsBomb, aim, kThrowSpeed);
 }
 
 void PropBombCircleItem::Trigger_InGame() {
