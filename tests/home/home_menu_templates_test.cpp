@@ -11,6 +11,7 @@
 #include "app/ui_layer_collect.h"
 #include "engine/platform/log.h"
 #include "home_menu_fixture.h"
+#include "support/template_sprites.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ const char* const kTemplates[] = {"windows/ui_home", "windows/ui_daily_rewards",
                                   "windows/ui_user_setting", "windows/ui_pop_feed_back"};
 const char* const kParts[] = {"windows/parts/daily_reward_row", "windows/parts/setting_switches",
                               "windows/parts/home_side_button"};
-
-void CollectSprites(const nlohmann::json& json, std::set<std::string>& out) {
-    if (json.is_object()) {
-        for (auto& [key, value] : json.items()) {
-            if ((key == "sprite" || key == "pressedSprite") && value.is_string())
-                out.insert(value.get<std::string>());
-            if (key == "sprites" && value.is_array())
-                for (const auto& name : value) out.insert(name.get<std::string>());
-            CollectSprites(value, out);
-        }
-    } else if (json.is_array()) {
-        for (const auto& item : json) CollectSprites(item, out);
-    }
-}
 
 TEST_F(HomeMenuTest, TemplatesBuildWithoutProblems) {
     Start(kShippedWords);
@@ -49,21 +36,14 @@ TEST_F(HomeMenuTest, EveryPictureIsAnAtlasFrame) {
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
     auto read = [&](const char* path) {
-        std::ifstream file(kSource / "assets/templates" / (std::string(path) + ".json"));
-        ASSERT_TRUE(file) << path;
-        CollectSprites(nlohmann::json::parse(file), sprites);
+        EXPECT_TRUE(test_support::CollectSpritesFromFile(
+            kSource / "assets/templates" / (std::string(path) + ".json"), sprites))
+            << path;
     };
     for (const char* path : kTemplates) read(path);
     for (const char* path : kParts) read(path);
     EXPECT_GT(sprites.size(), 20u);
-    for (const std::string& sprite : sprites) {
-        const auto slash = sprite.find('/');
-        ASSERT_NE(slash, std::string::npos) << sprite;
-        std::ifstream atlas(std::filesystem::path(build) / "assets/atlases" /
-                            (sprite.substr(0, slash) + ".json"));
-        ASSERT_TRUE(atlas) << sprite;
-        EXPECT_TRUE(nlohmann::json::parse(atlas)["frames"].contains(sprite.substr(slash + 1))) << sprite;
-    }
+    EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_controls.h"
 #include "home/screen_registration.h"
 #include "level/ui_cup_item.h"
+#include "support/template_sprites.h"
 #include "ui_kit/pop/pop_components.h"
 #include "ui_kit/switch/switch_components.h"
 #include "ui_kit/tweens/tween_components.h"
@@ -37,18 +38,6 @@ const char* const kTemplates[] = {"windows/ui_game",
                                   "windows/ui_pass_lv_amn",
                                   "hud/top_root",
                                   "hud/coins_info_root"};
-
-void CollectSprites(const nlohmann::json& json, std::set<std::string>& out) {
-    if (json.is_object()) {
-        for (auto& [key, value] : json.items()) {
-            if ((key == "sprite" || key == "pressedSprite") && value.is_string())
-                out.insert(value.get<std::string>());
-            CollectSprites(value, out);
-        }
-    } else if (json.is_array()) {
-        for (const auto& item : json) CollectSprites(item, out);
-    }
-}
 
 class LevelScreenTemplatesTest : public KluvUtils::KitEngineTest {
 protected:
@@ -87,25 +76,15 @@ TEST_F(LevelScreenTemplatesTest, EveryPictureIsAnAtlasFrame) {
     const char* build = std::getenv("TJ_BUILD_DIR");
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
-    for (const char* path : kTemplates) {
-        std::ifstream file(kSource / "assets/templates" / (std::string(path) + ".json"));
-        ASSERT_TRUE(file) << path;
-        CollectSprites(nlohmann::json::parse(file), sprites);
-    }
-    for (const char* part : {"windows/parts/win_fruit_cell", "windows/parts/order_entry"}) {
-        std::ifstream file(kSource / "assets/templates" / (std::string(part) + ".json"));
-        CollectSprites(nlohmann::json::parse(file), sprites);
-    }
+    auto read = [&](const char* path) {
+        EXPECT_TRUE(test_support::CollectSpritesFromFile(
+            kSource / "assets/templates" / (std::string(path) + ".json"), sprites))
+            << path;
+    };
+    for (const char* path : kTemplates) read(path);
+    for (const char* part : {"windows/parts/win_fruit_cell", "windows/parts/order_entry"}) read(part);
     EXPECT_GT(sprites.size(), 10u);
-    for (const std::string& sprite : sprites) {
-        const auto slash = sprite.find('/');
-        ASSERT_NE(slash, std::string::npos) << sprite;
-        std::ifstream atlas(std::filesystem::path(build) / "assets/atlases" /
-                            (sprite.substr(0, slash) + ".json"));
-        ASSERT_TRUE(atlas) << sprite;
-        const auto frames = nlohmann::json::parse(atlas)["frames"];
-        EXPECT_TRUE(frames.contains(sprite.substr(slash + 1))) << sprite;
-    }
+    EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }
 
 }  // namespace

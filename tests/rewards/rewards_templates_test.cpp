@@ -12,26 +12,13 @@
 #include "app/ui_layer_collect.h"
 #include "engine/platform/log.h"
 #include "rewards_fixture.h"
+#include "support/template_sprites.h"
 
 namespace {
 
 const char* const kWindows[] = {"rewards/ui_sdk_ad_loading_tip", "rewards/ui_restart_app",
                                 "rewards/uisdk_pop_prohibit", "rewards/uisdk_reset_login",
                                 "rewards/ui_pop_score"};
-
-void CollectSprites(const nlohmann::json& json, std::set<std::string>& out) {
-    if (json.is_object()) {
-        for (auto& [key, value] : json.items()) {
-            if ((key == "sprite" || key == "pressedSprite") && value.is_string())
-                out.insert(value.get<std::string>());
-            if (key == "sprites" && value.is_array())
-                for (const auto& name : value) out.insert(name.get<std::string>());
-            CollectSprites(value, out);
-        }
-    } else if (json.is_array()) {
-        for (const auto& item : json) CollectSprites(item, out);
-    }
-}
 
 class RewardsTemplatesTest : public RewardsScreensTest {
 protected:
@@ -65,23 +52,14 @@ TEST_F(RewardsTemplatesTest, EveryPictureIsAnAtlasFrame) {
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
     auto read = [&](const std::filesystem::path& file) {
-        std::ifstream in(kSource / "assets" / file);
-        ASSERT_TRUE(in) << file;
-        CollectSprites(nlohmann::json::parse(in), sprites);
+        EXPECT_TRUE(test_support::CollectSpritesFromFile(kSource / "assets" / file, sprites)) << file;
     };
     for (const char* path : kWindows)
         read(std::filesystem::path("templates") / (std::string(path) + ".json"));
     read("templates/rewards/sdk_msg_tip.json");
     read("scenes/Loading.json");
     EXPECT_GT(sprites.size(), 12u);
-    for (const std::string& sprite : sprites) {
-        const auto slash = sprite.find('/');
-        ASSERT_NE(slash, std::string::npos) << sprite;
-        std::ifstream atlas(std::filesystem::path(build) / "assets/atlases" /
-                            (sprite.substr(0, slash) + ".json"));
-        ASSERT_TRUE(atlas) << sprite;
-        EXPECT_TRUE(nlohmann::json::parse(atlas)["frames"].contains(sprite.substr(slash + 1))) << sprite;
-    }
+    EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }
 
 }  // namespace
