@@ -26,7 +26,10 @@
 #include "level/level_scene_registration.h"
 #include "level/obstacles/obstacle_registration.h"
 #include "level/prop_registration.h"
+#include "level/props/big_prop_registration.h"
+#include "level/props/box_bottle_registration.h"
 #include "level/props/instant_prop_registration.h"
+#include "level/props/pot_jar_registration.h"
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/rewards_registration.h"
 #include "ui_kit/bars/amount_bar.h"
@@ -88,6 +91,9 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
     RegisterLevelInstantPropComponents();
+    RegisterLevelBigPropComponents();
+    RegisterLevelPotJarComponents();
+    RegisterLevelBoxBottleComponents();
     RegisterLevelObstacleComponents();
     RegisterLevelOrderComponents();
     RegisterLevelSceneComponents();

@@ -9,8 +9,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/component.h"
+#include "level/props/i_prop_act_handle.h"
 
-class PropKnifeAct : public engine::Component {
+class PropKnifeAct : public engine::Component, public IPropActHandle {
 public:
     static constexpr std::string_view kTypeName = "PropKnifeAct";
     /// World units a second along the path.
@@ -21,7 +22,7 @@ public:
     static void Describe(engine::TypeInfo<PropKnifeAct>& type);
 
     /// Runs the cut; the blade goes back to its pool before `inCallback` is called, once.
-    void Act(std::function<void()> inCallback);
+    void Act(std::function<void()> inCallback) override;
 
     /// The four points of a cut for a view centred on `centre`, half `w` wide, over fruit
     /// starting at `ymin`, from draws u0, q1, u1, q2, u2, u3 in that order.

@@ -1,0 +1,3 @@
+#include "level/props/big_prop_registration.h"
+
+void RegisterLevelBigPropComponents() {}

@@ -1,0 +1,3 @@
+#include "level/props/box_bottle_registration.h"
+
+void RegisterLevelBoxBottleComponents() {}

@@ -1,0 +1,3 @@
+#include "level/props/pot_jar_registration.h"
+
+void RegisterLevelPotJarComponents() {}
