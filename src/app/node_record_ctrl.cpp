@@ -19,3 +19,18 @@ engine::Node* NodeRecordCtrl::GetUIPropItemRoot(E_PropType type) const {
     engine::Node* root = goUIPropItemRoot.Get();
     return root ? root->GetChild(static_cast<size_t>(index)) : nullptr;
 }
+
+engine::Node* NodeRecordCtrl::GetPropButton(E_PropType type) const {
+    switch (type) {
+        case E_PropType::Position:
+            return goPropPosition.Get();
+        case E_PropType::Bomb_Circle:
+            return goPropBomb.Get();
+        case E_PropType::Rainbow:
+            return goPropRainbow.Get();
+        case E_PropType::Knife:
+            return goPropKnife.Get();
+        default:
+            return GetUIPropItemRoot(type);
+    }
+}

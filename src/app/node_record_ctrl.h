@@ -27,17 +27,23 @@ public:
     engine::Ref<engine::Node> fruitFlyRoot;
     engine::Ref<engine::Node> goUIPropItemRoot;
     engine::Ref<engine::Node> trsCoinsRoot;
-    // Nothing sets these; readers get null.
-    engine::Ref<engine::Node> borderRoot;
+    /// Set by the game scene: the UI layer the circle bomb crosses, and the world layer over the
+    /// board.
+    engine::Ref<engine::Node> uiCupRoot;
     engine::Ref<engine::Node> effectTopRoot;
+    /// The basic prop buttons register themselves here while they are in the scene.
     engine::Ref<engine::Node> goPropRainbow;
     engine::Ref<engine::Node> goPropBomb;
     engine::Ref<engine::Node> goPropKnife;
     engine::Ref<engine::Node> goPropPosition;
-    engine::Ref<engine::Node> uiCupRoot;
+    // Nothing sets these; readers get null.
+    engine::Ref<engine::Node> borderRoot;
     engine::Ref<engine::Node> TargetClickedTrs;
 
     /// The level HUD's button of a tool prop (golden shovel to candy jar, children 0 to 4 of
     /// `goUIPropItemRoot`); null for any other prop or when the HUD has no such child.
     engine::Node* GetUIPropItemRoot(E_PropType type) const;
+    /// The level HUD's button of any prop that has one: the four basic props and the tool props;
+    /// null for the rest or while the scene has no such button.
+    engine::Node* GetPropButton(E_PropType type) const;
 };

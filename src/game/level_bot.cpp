@@ -55,16 +55,18 @@ std::optional<glm::vec2> LevelBot::NextTap(const json& nodes) {
             pile.push_back({node["typeId"].get<int>(), {node["x"].get<float>(), node["y"].get<float>()}});
         }
     }
-    std::optional<glm::vec2> best;
-    int bestCount = 0;
+    // The biggest bunch of an ordered kind; when no ordered fruit has a neighbour of its kind, the
+    // biggest bunch of any kind, to make room for the refill.
+    std::optional<glm::vec2> best, room;
+    int bestCount = 0, roomCount = 0;
     for (const Fruit& a : pile) {
-        if (!wanted.count(a.type)) continue;
         int count = 0;
         for (const Fruit& b : pile)
             if (b.type == a.type && std::hypot(a.at.x - b.at.x, a.at.y - b.at.y) < kTouching) ++count;
-        if (count > bestCount) best = a.at, bestCount = count;
+        if (wanted.count(a.type) && count > bestCount) best = a.at, bestCount = count;
+        if (count > roomCount) room = a.at, roomCount = count;
     }
-    return best;
+    return bestCount >= 2 || !room ? best : room;
 }
 
 }  // namespace game

@@ -20,7 +20,8 @@ public:
     static bool HasComponent(const nlohmann::json& node, const std::string& type);
 
     /// Where to tap next in a level: the win window's next button once it takes taps, else the
-    /// fruit of an ordered kind with the most fruit of its kind touching it. None when nothing
+    /// fruit of an ordered kind with the most fruit of its kind touching it, or, when no ordered
+    /// fruit touches one of its kind, the fruit of any kind with the most touching it. None when nothing
     /// worth tapping shows (the pile is still falling, a pop-up is opening).
     static std::optional<glm::vec2> NextTap(const nlohmann::json& nodes);
     /// True when the win window's next button takes taps.

@@ -4,6 +4,8 @@
 #include "level/cup_order.h"
 #include "level/game_ctrl.h"
 #include "level/game_manager.h"
+#include "level/prop_item.h"
+#include "level/props/prop_btn.h"
 #include "level/s_task_info.h"
 #include "level/ui_cup_item.h"
 #include "utils/events/global_event.h"
@@ -47,5 +49,12 @@ void InstallLevelPlayLinks() {
     links.cupFlyPoint = [](engine::Node* cup) -> engine::Node* {
         auto* order = cup ? cup->GetComponent<CupOrder>() : nullptr;
         return order ? order->foodFlyPoint.Get() : nullptr;
+    };
+    links.refreshPropButton = [](engine::Node* button) {
+        if (auto* owner = button ? button->GetComponent<PropBtn>() : nullptr) owner->RefreshPropData();
+    };
+    links.triggerPropDemo = [](engine::Node* button) {
+        // The demonstration use is free: the prop's count stays as it was.
+        if (auto* item = button ? button->GetComponent<PropItem>() : nullptr) item->TriggerBegin(nullptr);
     };
 }

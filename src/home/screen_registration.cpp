@@ -6,6 +6,7 @@
 #include "home/panel_tween.h"
 #include "home/top_root.h"
 #include "home/ui_game.h"
+#include "home/ui_game_buy_prop.h"
 #include "home/ui_game_tutorial_tips.h"
 #include "home/ui_game_win.h"
 #include "home/ui_pass_lv_amn.h"
@@ -24,4 +25,5 @@ void RegisterHomeScreenComponents() {
     engine::TypeRegistry::Register<UIPassLvAmn>("UIPassLvAmn");
     engine::TypeRegistry::Register<UIGameWin>("UIGameWin");
     engine::TypeRegistry::Register<CellImgFruitShow>("CellImgFruitShow");
+    UIGameBuyProp::Register();
 }

@@ -21,6 +21,10 @@ class FruitItem;
 /// Fruit nodes; entries read null once their node is destroyed.
 using FruitList = std::vector<engine::Ref<engine::Node>>;
 
+/// Where each fruit type goes when the pile is sorted by type: for each type of the registry, in
+/// registry order, as many places as it has fruit. The places are those the fruit hold now.
+using RegroupPlan = std::vector<std::pair<int, std::vector<glm::vec3>>>;
+
 /// Lists by fruit type id, kept in the order the types were first added.
 class FruitTypeMap {
 public:
@@ -130,7 +134,18 @@ public:
     /// The fruit lowest on the screen (below y 100), or null.
     engine::Node* GetYMinFruitItem() const;
 
+    // Sorting by type.
+    /// Deals the places of every registered fruit out by type: the first type takes the places
+    /// nearest a point far below and left of the board, each later type those nearest the
+    /// leftmost place still free. Moves nothing.
+    RegroupPlan GetAllFruitPosBySort() const;
+
 private:
+    /// Nearest `posOrigin` first; equal distances keep their order.
+    static void SortByOriginPos(std::vector<engine::Node*>& list, glm::vec3 posOrigin);
+    /// The position of the leftmost node (the first of equals), or (0, 0, 0) for none.
+    static glm::vec3 GetOriginPos(const std::vector<engine::Node*>& list);
+
     void Count();
     void CollectGroup(FruitList& candidates);
     /// The spawn-table types that have a node on the board, in table order.

@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,14 @@ public:
     static float CalculateTotalLength(const std::vector<glm::vec3>& path);
     static void RedPointTween(engine::UiImage* Tipimg);
 
+    // ---- rainbow flights (the rainbow beans)
+    /// A rainbow flight from `posInit` to the fruit, which stays locked while it flies and is
+    /// collected into the orders when it lands. A fruit taken meanwhile is left alone.
+    void CreateRainbowKillFruit(engine::Node* fruit, glm::vec3 posInit, std::function<void()> callback);
+    /// A rainbow flight from `posInit` to a board prop, which stays locked while it flies and goes
+    /// off when it lands, unless it has gone off or left the board meanwhile.
+    void CreateRainbowActiveItem(engine::Node* item, glm::vec3 posInit, std::function<void()> callback);
+
     // ---- obstacle groups and the camera
     /// A broken obstacle's group, when intact, comes under watch.
     void CheckBarrierGroupOver(engine::Node* trsCur);
@@ -128,6 +137,10 @@ public:
     /// One juice flight from `posInit` to the cup slot of order `taskIndex`; the unit counts when
     /// it has arrived. `color` is not used.
     void FruitJuice(glm::vec4 color, glm::vec3 posInit, engine::Node* trsTargetCup, int taskIndex);
+    /// The juice flight itself: `spread` bends the curve sideways by up to that much, and
+    /// `arrivalSound` plays as it lands. The cook pot's portions bend further and sound higher.
+    void SendJuice(glm::vec3 posInit, engine::Node* trsTargetCup, int taskIndex, float spread,
+                   const char* arrivalSound);
     void CheckTaskComplete();
     /// The customers of a level: as many distinct figures 1 to 8 as it has orders, always the same
     /// for the same saved level.

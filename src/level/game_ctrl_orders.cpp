@@ -107,6 +107,11 @@ void ReturnFlight(engine::Node* node) {
 }  // namespace
 
 void GameCtrl::FruitJuice(glm::vec4, glm::vec3 posInit, engine::Node* trsTargetCup, int taskIndex) {
+    SendJuice(posInit, trsTargetCup, taskIndex, 2.f, "pick0");
+}
+
+void GameCtrl::SendJuice(glm::vec3 posInit, engine::Node* trsTargetCup, int taskIndex, float spread,
+                         const char* arrivalSound) {
     if (taskIndex < 0 || static_cast<size_t>(taskIndex) >= taskInfo.size()) return;
     EasyPoolMgr* pools = EasyPoolMgr::I;
     engine::Node* node = pools ? pools->GetTarget(E_EasyPollType::FlyingFoodTrail) : nullptr;
@@ -124,8 +129,8 @@ void GameCtrl::FruitJuice(glm::vec4, glm::vec3 posInit, engine::Node* trsTargetC
     const glm::vec3 p0 = posInit;
     const glm::vec3 p2 = IconPositionOf(trsTargetCup);
     engine::RandomSource& random = engine::Engine::Current().Random();
-    const float ox = random.Range(-2.f, 2.f);
-    const float oy = random.Range(-2.f, 2.f);
+    const float ox = random.Range(-spread, spread);
+    const float oy = random.Range(-spread, spread);
     const glm::vec3 p1((p0.x + p2.x) / 2 + ox, (p0.y + p2.y) / 2 + oy, (p0.z + p2.z) / 2);
     const float duration = KluvUtils::MyRandom::Range(0.7f, 1.f) + 0.01f * CalculateTotalLength({p0, p1, p2});
 
@@ -134,10 +139,11 @@ void GameCtrl::FruitJuice(glm::vec4, glm::vec3 posInit, engine::Node* trsTargetC
     const KluvUtils::PoolTicket ticket(node);
     const uint64_t level = levelSerial_;
     engine::Ref<engine::Node> slot(trsTargetCup);
-    const auto arrived = [this, ticket, level, slot, taskIndex] {
+    const std::string sound = arrivalSound;
+    const auto arrived = [this, ticket, level, slot, taskIndex, sound] {
         engine::Node* drop = ticket.Get();
         if (!drop || level != levelSerial_) return;
-        App::AudioManager().Play("pick0", 1.f, 0.05f);
+        App::AudioManager().Play(sound, 1.f, 0.05f);
         engine::tween::Scale(drop, 0.f, 0.5f).SetId(drop).OnComplete([this, ticket, level, slot, taskIndex] {
             engine::Node* done = ticket.Get();
             if (!done || level != levelSerial_) return;

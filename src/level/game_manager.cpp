@@ -37,6 +37,8 @@ using KluvEvents::GlobalEvents;
 void GameManager::Describe(engine::TypeInfo<GameManager>& type) {
     type.Field("TipRoot", &GameManager::TipRoot)
         .Field("UIFxRoot", &GameManager::UIFxRoot)
+        .Field("uiCupRoot", &GameManager::uiCupRoot)
+        .Field("effectTopRoot", &GameManager::effectTopRoot)
         .Field("mainCanvasRect", &GameManager::mainCanvasRect)
         .Field("mainCamera", &GameManager::mainCamera)
         .Field("mainCanvas", &GameManager::mainCanvas)
@@ -50,6 +52,8 @@ void GameManager::Wake() {
     NodeRecordCtrl& nodes = NodeRecordCtrl::I();
     nodes.TipRoot = TipRoot;
     nodes.UIFxRoot = UIFxRoot;
+    nodes.uiCupRoot = uiCupRoot;
+    nodes.effectTopRoot = effectTopRoot;
     nodes.mainCam = mainCamera;
     nodes.mainCanvas = mainCanvas;
     nodes.mainCanvasRect = mainCanvasRect;
@@ -122,6 +126,8 @@ void GameManager::BackHome() {
     NodeRecordCtrl& nodes = NodeRecordCtrl::I();
     nodes.TipRoot = {};
     nodes.UIFxRoot = {};
+    nodes.uiCupRoot = {};
+    nodes.effectTopRoot = {};
     nodes.mainCam = {};
     nodes.mainCanvas = {};
     nodes.mainCanvasRect = {};

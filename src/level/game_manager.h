@@ -5,8 +5,9 @@
 // save tick, lets taps that miss the UI reach the board, and flies coins for the reward screens.
 //
 //   {"name": "GameManager", "GameManager": {"TipRoot": "Canvas/TipRoot", "UIFxRoot": "Canvas/UIFxRoot",
-//    "mainCanvasRect": "Canvas", "mainCamera": "/Main Camera", "mainCanvas": "Canvas",
-//    "m_FitDropWater": "Canvas/SafeArea", "spCoins": "ui/coin"}}
+//    "uiCupRoot": "Canvas/UICupRoot", "effectTopRoot": "EffectRoot", "mainCanvasRect": "Canvas",
+//    "mainCamera": "/Main Camera", "mainCanvas": "Canvas", "m_FitDropWater": "Canvas/SafeArea",
+//    "spCoins": "ui/coin"}}
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ public:
 
     engine::Ref<engine::Node> TipRoot;
     engine::Ref<engine::Node> UIFxRoot;
+    /// The UI layer over the level screen that flights drawn in the UI (the thrown circle bomb)
+    /// cross.
+    engine::Ref<engine::Node> uiCupRoot;
+    /// The world layer over the board that the rainbow flights cross.
+    engine::Ref<engine::Node> effectTopRoot;
     engine::Ref<engine::Node> mainCanvasRect;
     engine::Ref<engine::SceneCamera> mainCamera;
     engine::Ref<engine::Canvas> mainCanvas;

@@ -30,6 +30,8 @@ const char* PropCtrl::PoolOf(E_PropType propType) {
             return E_EasyPollType::PropItemBombList;
         case E_PropType::Box:
             return E_EasyPollType::PropItemBox;
+        case E_PropType::Magic:
+            return E_EasyPollType::PropItemMagic;
         case E_PropType::RainbowBean:
             return E_EasyPollType::PropItemRainbowBean;
         default:
@@ -156,7 +158,7 @@ void PropCtrl::RecycleAll() {
 
 void PropCtrl::CheckGeneratePropBox() {
     float draw = engine::Engine::Current().Random().Range(0.f, 100.f);
-    if (draw < 1 && mBoxLeftNum > 0) --mBoxLeftNum;
+    if (draw < 1) GeneratePropBoxAtSpawn();
 }
 
 template <class Inside>

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/e_prop_type.h"
@@ -44,7 +45,21 @@ public:
     /// alone, so a second recycle of the same take does nothing.
     void RecycleProp(PropItem* propItem);
     void RecycleAll();
+    /// The refill's draw: one time in a hundred a prop box drops at the spawn area, while the
+    /// level's allowance lasts.
     void CheckGeneratePropBox();
+    bool CanGeneratePropBox() const;
+    /// A box from its pool at the spawn area, counted against the allowance; null when none is left.
+    engine::Node* GeneratePropBoxAtSpawn();
+    /// Flies a basic prop from `posBegin` to its button, where it is added and used.
+    void GeneratePropByBox(E_PropType type, glm::vec3 posBegin, std::string_view spriteAtlasProp);
+    /// Hangs a sparkle from a flying copy.
+    void BindParticle(engine::Node* copy, int index, int count);
+    /// Reads a bottle drop table ("301_5,402_10": fruit and percent), kept by fruit family. A
+    /// malformed text is reported and stops the reading.
+    bool GeneratePropDropData(std::string_view text);
+    /// Rolls each entry of the bottle drop table and drops a bottle where it hits.
+    void CheckGeneratePropDropItem();
     bool IsOnBoard(const engine::Node* node) const;
 
     // Area queries over the registered bombs (bomb kinds only; dead props are never inside).

@@ -35,7 +35,8 @@ void PropPlay::HandleClick_propItem(engine::Component* /*caller*/, engine::Node*
         if (Linked(links.isBlockClickUIItem) || Linked(links.isBlockUseHandle)) return;
         prop->SetIsDie(true);
         prop->TriggerBegin(nullptr);
-        App::DataManager().PropDirty(prop->propType, -1, true);
+        // A launcher that found no act has brought its button back to life: nothing was used.
+        if (prop->isDie()) App::DataManager().PropDirty(prop->propType, -1, true);
         return;
     }
     if (Linked(links.isBlockClickProp) || Linked(links.isBlockUseHandle)) return;

@@ -13,6 +13,7 @@
 #include "engine/fx/fx_components.h"
 #include "engine/fx/particle_system.h"
 #include "engine/scene/scene_fixture.h"
+#include "ui_kit/tips/tip_components.h"
 #include "utils/pool_components.h"
 #include "utils/pool_particles_ctrl.h"
 
@@ -29,6 +30,7 @@ protected:
     EffectManagerTest() {
         KluvBehaviour::RegisterPoolComponents();
         engine::RegisterFxComponents();
+        RegisterUiKitTipComponents();
         assets["templates/sfx/Spark"] = kSpark;
         engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Warning) warnings.emplace_back(text);

@@ -17,7 +17,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
+#include "home/daily_window_registration.h"
 #include "home/screen_registration.h"
+#include "level/props/big_prop_registration.h"
+#include "level/props/instant_prop_registration.h"
 #include "level/ui_cup_item.h"
 #include "support/template_sprites.h"
 #include "ui_kit/pop/pop_components.h"
@@ -56,6 +59,9 @@ protected:
         RegisterUiKitTweenComponents();
         RegisterAppWindowComponents();
         RegisterHomeScreenComponents();
+        RegisterHomeDailyWindowComponents();
+        RegisterLevelInstantPropComponents();
+        RegisterLevelBigPropComponents();
         engine::TypeRegistry::Register<UITaskItem>("UITaskItem");
         ASSERT_TRUE(engine->Scenes().LoadScene("Ui"));
     }

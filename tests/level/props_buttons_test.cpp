@@ -151,9 +151,10 @@ TEST_F(PropButtonTest, PropBarAndActTemplatesLoadCleanly) {
     engine::Node* bar = engine::Instantiate("hud/prop_bar");
     ASSERT_NE(bar, nullptr);
     Frames(2);
-    ASSERT_EQ(bar->ChildCount(), 3u);
-    const E_PropType kinds[] = {E_PropType::Bomb_Circle, E_PropType::Rainbow, E_PropType::Knife};
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(bar->ChildCount(), 4u);
+    const E_PropType kinds[] = {E_PropType::Position, E_PropType::Bomb_Circle, E_PropType::Rainbow,
+                                E_PropType::Knife};
+    for (size_t i = 0; i < 4; ++i) {
         PropBtn* button = bar->GetChild(i)->GetComponent<PropBtn>();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->e_PropType, kinds[i]);
@@ -161,9 +162,10 @@ TEST_F(PropButtonTest, PropBarAndActTemplatesLoadCleanly) {
         EXPECT_NE(button->propNum.Get(), nullptr);
     }
     // The buttons make themselves known to the props that start from them.
-    EXPECT_EQ(NodeRecordCtrl::I().goPropBomb.Get(), bar->GetChild(0));
-    EXPECT_EQ(NodeRecordCtrl::I().goPropRainbow.Get(), bar->GetChild(1));
-    EXPECT_EQ(NodeRecordCtrl::I().goPropKnife.Get(), bar->GetChild(2));
+    EXPECT_EQ(NodeRecordCtrl::I().goPropPosition.Get(), bar->GetChild(0));
+    EXPECT_EQ(NodeRecordCtrl::I().goPropBomb.Get(), bar->GetChild(1));
+    EXPECT_EQ(NodeRecordCtrl::I().goPropRainbow.Get(), bar->GetChild(2));
+    EXPECT_EQ(NodeRecordCtrl::I().goPropKnife.Get(), bar->GetChild(3));
     EXPECT_TRUE(engine::Problems::All().empty()) << engine::Problems::All().front();
 }
 

@@ -6,11 +6,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/data_manager.h"
+#include "app/e_prop_type.h"
 #include "engine/render/render_system.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
@@ -41,12 +45,50 @@ struct Play {
     int taps = 0;
 };
 
-/// Wins `levels` levels from a fresh data folder, tapping as a player would.
-bool Run(game::Options options, int levels, bool drawing, Play& play, std::string& error) {
+constexpr const char* kBlenderButton = "propBlender";
+
+std::optional<glm::vec2> Button(const nlohmann::json& nodes, const char* suffix) {
+    const nlohmann::json* node = game::LevelBot::Find(nodes, suffix, true);
+    if (!node) return std::nullopt;
+    return glm::vec2((*node)["x"].get<float>(), (*node)["y"].get<float>());
+}
+
+/// A bomb on the board that takes taps now, so that the busy run sets bombs off as they appear.
+std::optional<glm::vec2> TappableBomb(const nlohmann::json& nodes) {
+    for (const nlohmann::json& node : nodes)
+        if (node.value("tappable", false) && game::LevelBot::HasComponent(node, "BombItem"))
+            return glm::vec2(node["x"].get<float>(), node["y"].get<float>());
+    return std::nullopt;
+}
+
+/// A saved player with blenders to spare and every big prop unlocked, for the busy run.
+std::filesystem::path StockedPrefs(const std::filesystem::path& dir) {
+    nlohmann::json keys = nlohmann::json::array(), unlocked = nlohmann::json::array();
+    nlohmann::json counts = nlohmann::json::array(), ones = nlohmann::json::array();
+    for (int type = 10; type <= 14; ++type) {
+        keys.push_back(DataManager::PropKey(E_PropType(type)));
+        counts.push_back(999);
+        unlocked.push_back(DataManager::PropKey(E_PropType(type)));
+        ones.push_back(1);
+    }
+    const nlohmann::json save = {{"propData", {{"keys", keys}, {"values", counts}}},
+                                 {"propUnlockState", {{"keys", unlocked}, {"values", ones}}},
+                                 {"lv", 11},
+                                 {"isFirstGame", false}};
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path prefs = dir / "prefs.json";
+    std::ofstream(prefs) << nlohmann::json{{"GAMEDataSave", save.dump()}};
+    return prefs;
+}
+
+/// Wins `levels` levels from a fresh data folder, tapping as a player would. A busy run starts the
+/// blender whenever it is free and sets off every bomb as soon as it can, so chains run often.
+bool Run(game::Options options, int levels, bool drawing, bool busy, Play& play, std::string& error) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("tj-benchmark-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    options.dataDir = dir;
+    options.dataDir = dir / "data";
+    if (busy) options.prefsFile = StockedPrefs(dir);
     auto host = game::GameHost::Create(options, &error);
     if (!host) return false;
     game::PlaytestDriver driver(*host);
@@ -68,7 +110,13 @@ bool Run(game::Options options, int levels, bool drawing, Play& play, std::strin
         if (frames % 12 == 0) {
             nlohmann::json nodes = driver.Run({{"op", "tree"}})["nodes"];
             const bool winning = game::LevelBot::LevelWon(nodes);
-            if (auto at = game::LevelBot::NextTap(nodes)) {
+            std::optional<glm::vec2> at;
+            if (busy && !winning) {
+                if (frames % 240 == 0) at = Button(nodes, kBlenderButton);
+                if (!at) at = TappableBomb(nodes);
+            }
+            if (!at) at = game::LevelBot::NextTap(nodes);
+            if (at) {
                 host->Inject({engine::InputType::PointerDown, *at});
                 step();
                 host->Inject({engine::InputType::PointerUp, *at});
@@ -112,10 +160,12 @@ int main(int argc, char** argv) {
     }
     // The same levels twice from a fresh start: once undrawn, for the game's own cost, and once
     // drawn every frame. A software rasteriser runs on the same cores and evicts the caches
-    // between frames, which slows the logic of drawn frames; both figures are printed.
-    Play quiet, drawn;
+    // between frames, which slows the logic of drawn frames; both figures are printed. A third,
+    // drawn run keeps the blender and bomb chains going from a later level.
+    Play quiet, drawn, busy;
     std::string error;
-    if (!Run(options, levels, false, quiet, error) || !Run(options, levels, true, drawn, error)) {
+    if (!Run(options, levels, false, false, quiet, error) ||
+        !Run(options, levels, true, false, drawn, error) || !Run(options, levels, true, true, busy, error)) {
         std::fprintf(stderr, "benchmark: %s\n", error.c_str());
         return 1;
     }
@@ -127,5 +177,9 @@ int main(int argc, char** argv) {
     drawn.draw.Print("drawing ms", "%10.3f");
     drawn.frame.Print("whole frame ms", "%10.3f");
     drawn.calls.Print("draw calls", "%10.0f");
+    std::printf("with the blender every 4 s and every bomb set off (%d taps):\n", busy.taps);
+    busy.logic.Print("logic ms, frames drawn", "%10.3f");
+    busy.frame.Print("whole frame ms", "%10.3f");
+    busy.calls.Print("draw calls", "%10.0f");
     return 0;
 }

@@ -68,14 +68,31 @@ void BarrierItemCtrl::CheckFragileItemBroken(const FruitList& groupFruit, float 
 
 namespace {
 
-std::vector<engine::Node*> StandingNodesWhere(auto inside) {
+std::vector<engine::Node*> StandingNodesWhere(const BarrierItemCtrl& barriers, auto inside) {
     std::vector<engine::Node*> found;
-    for (BreakableObstacleBase* obstacle : BarrierItemCtrl::I().StandingObstacles())
+    for (BreakableObstacleBase* obstacle : barriers.StandingObstacles())
         if (inside(obstacle->GetNode()->Position(), obstacle->radius())) found.push_back(obstacle->GetNode());
     return found;
 }
 
 }  // namespace
+
+std::vector<engine::Node*> BarrierItemCtrl::GetAllBarrierFragileItemWithinRectangle(glm::vec2 pos,
+                                                                                    glm::vec2 rect) const {
+    return StandingNodesWhere(*this,
+                              [&](glm::vec3 at, float r) { return AreaQuery::InBox(pos, rect, at, r); });
+}
+
+std::vector<engine::Node*> BarrierItemCtrl::GetAllBarrierFragileItemWithinRectangle(
+    const engine::Rect2& rect) const {
+    return StandingNodesWhere(*this, [&](glm::vec3 at, float r) { return AreaQuery::InRect(rect, at, r); });
+}
+
+std::vector<engine::Node*> BarrierItemCtrl::GetAllBarrierFragileItemWithinCircle(glm::vec3 pos,
+                                                                                 float radius) const {
+    return StandingNodesWhere(*this,
+                              [&](glm::vec3 at, float r) { return AreaQuery::InCircle(pos, radius, at, r); });
+}
 
 void BarrierItemCtrl::PlugLinks() {
     LevelLinks& links = LevelLinks::I();
@@ -107,11 +124,10 @@ void BarrierItemCtrl::PlugLinks() {
     };
     PropPlayLinks& props = PropPlay::links;
     props.barriersInRect = [](const engine::Rect2& rect) {
-        return StandingNodesWhere([&](glm::vec3 at, float r) { return AreaQuery::InRect(rect, at, r); });
+        return BarrierItemCtrl::I().GetAllBarrierFragileItemWithinRectangle(rect);
     };
     props.barriersInCircle = [](glm::vec3 pos, float radius) {
-        return StandingNodesWhere(
-            [&](glm::vec3 at, float r) { return AreaQuery::InCircle(pos, radius, at, r); });
+        return BarrierItemCtrl::I().GetAllBarrierFragileItemWithinCircle(pos, radius);
     };
     props.barrierHitByBomb = [](engine::Node* node) {
         if (auto* obstacle = node ? node->GetComponent<BreakableObstacleBase>() : nullptr)

@@ -6,7 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/scene/node.h"
+#include "engine/scene/rect_transform.h"
 #include "level/fruit_item_ctrl.h"
 #include "level/obstacles/e_barrier_type.h"
 
@@ -48,6 +52,12 @@ public:
     void CheckFragileItemBroken(const FruitList& groupFruit, float radius);
     /// The standing obstacles under the container, in hierarchy order.
     std::vector<BreakableObstacleBase*> StandingObstacles() const;
+
+    // Area queries over the standing obstacles, in hierarchy order, whatever their kind: the
+    // caller decides what a hit does.
+    std::vector<engine::Node*> GetAllBarrierFragileItemWithinRectangle(glm::vec2 pos, glm::vec2 rect) const;
+    std::vector<engine::Node*> GetAllBarrierFragileItemWithinRectangle(const engine::Rect2& rect) const;
+    std::vector<engine::Node*> GetAllBarrierFragileItemWithinCircle(glm::vec3 pos, float radius) const;
 
     // ---- drops
     /// Adds the kind's table from a DropRateList; an empty text adds nothing, and a kind is kept
