@@ -10,6 +10,8 @@ using nlohmann::json;
 
 namespace {
 constexpr const char* kNextButton = "UIGameWin/window/btnNext";
+constexpr const char* kToolTip = "UIGameTutorialTips/touch";
+constexpr const char* kRewardButton = "UIRBGainRedBag/window/bottom/single/btnGain";
 // Fruit are 55 pixels across at the driver's 540 x 960; centres closer than this touch.
 constexpr double kTouching = 62.0;
 }  // namespace
@@ -41,6 +43,11 @@ bool LevelBot::LevelWon(const json& nodes) { return Find(nodes, kNextButton, tru
 std::optional<glm::vec2> LevelBot::NextTap(const json& nodes) {
     if (const json* next = Find(nodes, kNextButton, true))
         return glm::vec2((*next)["x"].get<float>(), (*next)["y"].get<float>());
+    // A new tool's tip waits for a tap on the tool it points at, and the window that shows an
+    // ad's reward for a tap on its button.
+    for (const char* button : {kToolTip, kRewardButton})
+        if (const json* node = Find(nodes, button, true))
+            return glm::vec2((*node)["x"].get<float>(), (*node)["y"].get<float>());
     struct Fruit {
         int type;
         glm::vec2 at;

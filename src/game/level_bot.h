@@ -19,7 +19,8 @@ public:
     static std::string Text(const nlohmann::json& nodes, const std::string& suffix);
     static bool HasComponent(const nlohmann::json& node, const std::string& type);
 
-    /// Where to tap next in a level: the win window's next button once it takes taps, else the
+    /// Where to tap next in a level: the win window's next button once it takes taps, the tool a
+    /// new tool's tip points at, the button of an ad's reward window, else the
     /// fruit of an ordered kind with the most fruit of its kind touching it, or, when no ordered
     /// fruit touches one of its kind, the fruit of any kind with the most touching it. None when nothing
     /// worth tapping shows (the pile is still falling, a pop-up is opening).

@@ -135,7 +135,15 @@ TEST(BackendJourneyTest, NewAdAppKeysAfterARewardAskForARestartThatTheNoticeCarr
     }
     ASSERT_TRUE(shown) << "no restart notice";
     game.Step(30);  // a player reads the notice before pressing
-    ASSERT_TRUE(TapWhenReady(game, "UIRestartAPP/fit/window/btnGain"));
+    // The next level opens meanwhile: its order pop-up and a new tool's tip may lie over the
+    // notice for a while, and the player taps the tip away first.
+    bool pressed = false;
+    for (int frames = 0; frames < 900 && !pressed; frames += 10) {
+        e2e::DismissToolTip(game);
+        pressed = e2e::TapNode(game, game.Tree(), "UIRestartAPP/fit/window/btnGain");
+        game.Step(10);
+    }
+    ASSERT_TRUE(pressed) << "the restart notice never took its tap";
     for (int frames = 0; frames < 180 && !game.Host().RestartRequested(); frames += 10) game.Step(10);
     EXPECT_TRUE(game.Host().RestartRequested()) << "the notice's button did not restart the game";
     EXPECT_TRUE(game.Host().QuitRequested());

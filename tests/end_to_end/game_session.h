@@ -110,6 +110,14 @@ inline bool TapWhenReady(Session& game, const std::string& suffix, int budget = 
     return false;
 }
 
+/// Closes a new tool's tip if one shows, the way a player taps the tool it points at; true when
+/// there was one.
+inline bool DismissToolTip(Session& game) {
+    if (!TapNode(game, game.Tree(), "UIGameTutorialTips/touch")) return false;
+    game.Step(60);
+    return true;
+}
+
 /// Steps until the driver reports `scene`; false when it did not come within the budget.
 inline bool StepUntilScene(Session& game, const std::string& scene, int budget = 600) {
     for (int frames = 0; frames < budget; frames += 10)

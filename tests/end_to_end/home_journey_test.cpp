@@ -58,6 +58,8 @@ TEST(HomeJourneyTest, ADayOfPlayByTapsIsAllStillThereAfterARestart) {
         ASSERT_TRUE(StepUntilScene(game, "Game"));
         ASSERT_TRUE(WinAndGoOn(game));
         game.Step(240);
+        // The second level introduces the first tool.
+        EXPECT_TRUE(e2e::DismissToolTip(game));
 
         // The seven-day gift, from the level's gift button.
         ASSERT_TRUE(Open(game, "UIGame/topRight/signinBtn"));

@@ -85,8 +85,13 @@ TEST(LevelJourneyTest, FranticTappingAndAnEarlyNextLevelNeverCountTwiceOrLoseFru
     game.Step(150);
     std::mt19937 random(5);
     int won = 0;
-    for (int round = 0; round < 900 && won < 2; ++round) {
+    for (int round = 0; round < 3000 && won < 2; ++round) {
         json nodes = game.Tree();
+        // A new tool's tip at the second level takes its tap like any button.
+        if (e2e::TapNode(game, nodes, "UIGameTutorialTips/touch")) {
+            game.Step(60);
+            continue;
+        }
         if (const json* next = game::LevelBot::Find(nodes, "UIGameWin/window/btnNext", true)) {
             // The first moment the button takes a tap, tap it twice.
             const int coins = CoinsShown(nodes);

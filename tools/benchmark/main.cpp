@@ -92,6 +92,8 @@ bool Run(game::Options options, int levels, bool drawing, bool busy, Play& play,
     auto host = game::GameHost::Create(options, &error);
     if (!host) return false;
     game::PlaytestDriver driver(*host);
+    // The stand-in ad after every second level ends by itself, paying its reward.
+    driver.Run({{"op", "ad"}, {"outcome", "reward"}});
     engine::Engine& engine = host->GetEngine();
     auto step = [&] {
         auto begin = std::chrono::steady_clock::now();
