@@ -26,6 +26,7 @@
 #include "home/ui_game_win.h"
 #include "home/weekly_quest_manager.h"
 #include "ui_kit/fly/fly_item.h"
+#include "ui_kit/screen/screen_fit.h"
 #include "utils/events/global_event.h"
 #include "utils/events/global_events.h"
 #include "utils/pool_support.h"
@@ -55,6 +56,9 @@ void GameManager::Wake() {
     nodes.uiCupRoot = uiCupRoot;
     nodes.effectTopRoot = effectTopRoot;
     nodes.mainCam = mainCamera;
+    // A screen narrower than the design widens the view to keep the whole bowl.
+    if (engine::SceneCamera* camera = mainCamera.Get())
+        if (auto* fit = camera->GetNode()->GetComponent<CameraAutoFit>()) fit->Resize();
     nodes.mainCanvas = mainCanvas;
     nodes.mainCanvasRect = mainCanvasRect;
     TaskManager::I().InitAllTaskInfo();
