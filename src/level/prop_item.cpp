@@ -1,5 +1,6 @@
 #include "level/prop_item.h"
 
+#include "engine/physics/physics_components.h"
 #include "level/prop_ctrl.h"
 
 void PropItem::Describe(engine::TypeInfo<PropItem>& type) {
@@ -14,3 +15,12 @@ void PropItem::TriggerBegin(std::function<void()> callBack) {
 }
 
 void PropItem::TriggerEnd() { PropCtrl::I().RecycleProp(this); }
+
+void PropItem::StopShoving() {
+    engine::Node* node = GetNode();
+    if (auto* collider = node->GetComponent<engine::Collider2D>()) collider->SetIsTrigger(true);
+    if (auto* body = node->GetComponent<engine::Rigidbody2D>()) {
+        body->SetGravityScale(0);
+        body->SetVelocity({0, 0});
+    }
+}

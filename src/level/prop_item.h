@@ -37,5 +37,8 @@ public:
     KluvUtils::PoolTicket synthesisEffect;
 
 protected:
+    /// An opened prop stops shoving the pile: its collider becomes a trigger and it stops falling.
+    void StopShoving();
+
     bool mIsDie = false;
 };

@@ -1,5 +1,4 @@
 // Obstacles that drop into the pile as fruit spawn: the drop tables of a level and the rolls.
-#include <charconv>
 #include <string>
 
 #include "app/e_easy_poll_type.h"
@@ -7,41 +6,11 @@
 #include "app/node_record_ctrl.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "level/drop_rate_list.h"
 #include "level/fruit_item_ctrl.h"
 #include "level/obstacles/barrier_item_ctrl.h"
 #include "level/obstacles/breakable_magic_item.h"
 #include "level/obstacles/obstacle_juicer.h"
-
-namespace {
-
-bool ReadInt(std::string_view text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-/// "301_5,402_10" as (type id, percent) pairs; nothing for a malformed text.
-std::optional<std::vector<BarrierItemCtrl::DropRate>> ParseDropRateList(std::string_view text,
-                                                                        std::string& why) {
-    std::vector<BarrierItemCtrl::DropRate> rates;
-    for (size_t start = 0;;) {
-        const size_t comma = text.find(',', start);
-        const std::string_view pair =
-            text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        const size_t mark = pair.find('_');
-        int typeId = 0;
-        int percent = 0;
-        if (mark == std::string_view::npos || !ReadInt(pair.substr(0, mark), typeId) ||
-            !ReadInt(pair.substr(mark + 1), percent)) {
-            why = "\"" + std::string(pair) + "\" is not a type id and a percent joined by \"_\"";
-            return std::nullopt;
-        }
-        rates.emplace_back(typeId, percent);
-        if (comma == std::string_view::npos) return rates;
-        start = comma + 1;
-    }
-}
-
-}  // namespace
 
 bool BarrierItemCtrl::GenerateBarrierDropData(E_BarrierType type, std::string_view strDropProp) {
     if (strDropProp.empty()) return true;

@@ -18,12 +18,8 @@ void PropBox::Describe(engine::TypeInfo<PropBox>& type) {
 
 void PropBox::TriggerBegin_Effects() {
     engine::Node* node = GetNode();
-    // An opened box no longer shoves the pile, nor the bomb that appears in its place.
-    if (auto* collider = node->GetComponent<engine::Collider2D>()) collider->SetIsTrigger(true);
-    if (auto* body = node->GetComponent<engine::Rigidbody2D>()) {
-        body->SetGravityScale(0);
-        body->SetVelocity({0, 0});
-    }
+    // Opened, it no longer shoves the pile, nor what appears in its place.
+    StopShoving();
     EffectCtrl::I().PlayAndAutoRecycle(NodeRecordCtrl::I().fruitContainer.Get(),
                                        E_EasyPollType::Particle_BoxOpen, node->Position());
     TriggerIn(node->Position(), kFlightLinger);

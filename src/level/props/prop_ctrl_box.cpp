@@ -1,6 +1,5 @@
 // The prop box's and the magic bottle's side of the prop registry: a box dropped into the pile,
 // a basic prop flown from a box to its button, and the bottle drop table, which no level uses.
-#include <charconv>
 #include <string>
 
 #include "app/app.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/pointer_event.h"
+#include "level/drop_rate_list.h"
 #include "level/fruit_item_ctrl.h"
 #include "level/prop_ctrl.h"
 #include "level/prop_play.h"
@@ -24,11 +24,6 @@
 namespace {
 
 engine::RandomSource& Random() { return engine::Engine::Current().Random(); }
-
-bool ReadInt(std::string_view text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
 
 /// The spawn area's point, jittered as the refill jitters its fruit.
 glm::vec3 SpawnPoint() {
@@ -138,23 +133,14 @@ void PropCtrl::BindParticle(engine::Node* copy, int /*index*/, int /*count*/) {
 }
 
 bool PropCtrl::GeneratePropDropData(std::string_view text) {
-    for (size_t start = 0; !text.empty();) {
-        const size_t comma = text.find(',', start);
-        const std::string_view pair =
-            text.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        const size_t mark = pair.find('_');
-        int typeId = 0;
-        int percent = 0;
-        if (mark == std::string_view::npos || !ReadInt(pair.substr(0, mark), typeId) ||
-            !ReadInt(pair.substr(mark + 1), percent)) {
-            engine::Problems::Report("bottle drop table \"" + std::string(text) + "\": \"" +
-                                     std::string(pair) + "\" is not a type id and a percent joined by \"_\"");
-            return false;
-        }
-        propDropInfo[typeId / 100] = percent;
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
+    if (text.empty()) return true;
+    std::string why;
+    const auto rates = ParseDropRateList(text, why);
+    if (!rates) {
+        engine::Problems::Report("bottle drop table \"" + std::string(text) + "\": " + why);
+        return false;
     }
+    for (const auto& [typeId, percent] : *rates) propDropInfo[typeId / 100] = percent;
     return true;
 }
 

@@ -86,11 +86,7 @@ void PropMagicItem::RefreshSprite(int inTypeId) {
 
 void PropMagicItem::TriggerBegin_Effects() {
     engine::Node* node = GetNode();
-    if (auto* collider = node->GetComponent<engine::Collider2D>()) collider->SetIsTrigger(true);
-    if (auto* body = node->GetComponent<engine::Rigidbody2D>()) {
-        body->SetGravityScale(0);
-        body->SetVelocity({0, 0});
-    }
+    StopShoving();
     EffectCtrl::I().PlayAndAutoRecycle(NodeRecordCtrl::I().fruitContainer.Get(),
                                        E_EasyPollType::Particle_BoxOpen, node->Position());
     StartRoutine(HandleProp_rainbow());
