@@ -92,15 +92,21 @@ void Open(Session& game) {
     ASSERT_EQ(game.Run({{"op", "step"}, {"frames", 1}})["scene"], "Game");
 }
 
-/// Plays the level to its win window and on into the next level; false when that did not happen.
-bool WinAndGoOn(Session& game) {
-    if (!game.WinLevel(12000)) return false;
-    game.Step(60);
+/// From the win window on into the next level, past the reward window after an ad; false when the
+/// win window's next button never took its tap.
+bool GoOn(Session& game) {
     if (!e2e::TapWhenReady(game, "UIGameWin/window/btnNext")) return false;
     game.Step(300);
     e2e::TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain", 60);
     game.Step(240);
     return true;
+}
+
+/// Plays the level to its win window and on into the next level; false when that did not happen.
+bool WinAndGoOn(Session& game) {
+    if (!game.WinLevel(12000)) return false;
+    game.Step(60);
+    return GoOn(game);
 }
 
 bool Long() {
@@ -121,12 +127,7 @@ TEST(PropsJourneyTest, EachPropSpendsOneAndLeavesTheLevelPlayable) {
         ASSERT_TRUE(Settles(game)) << "the act never gave the level back";
         game.Step(30);
         EXPECT_EQ(PropCount(game, button.type), before - 1);
-        if (game::LevelBot::LevelWon(game.Tree())) {
-            ASSERT_TRUE(e2e::TapWhenReady(game, "UIGameWin/window/btnNext"));
-            game.Step(400);
-            e2e::TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain", 60);
-            game.Step(240);
-        }
+        if (game::LevelBot::LevelWon(game.Tree())) ASSERT_TRUE(GoOn(game));
     }
     EXPECT_TRUE(WinAndGoOn(game)) << "the level could not be won after the props";
 }
@@ -153,12 +154,7 @@ TEST(PropsJourneyTest, TwoPropsAtOnceNeverHangTheLevel) {
         game.Step(60);
         ASSERT_TRUE(PhysicsSteps(game));
         EXPECT_FALSE(GameCtrl::I().IsBlockClickUIItem);
-        if (game::LevelBot::LevelWon(game.Tree())) {
-            ASSERT_TRUE(e2e::TapWhenReady(game, "UIGameWin/window/btnNext"));
-            game.Step(400);
-            e2e::TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain", 60);
-            game.Step(240);
-        }
+        if (game::LevelBot::LevelWon(game.Tree())) ASSERT_TRUE(GoOn(game));
     }
     EXPECT_TRUE(WinAndGoOn(game));
 }
