@@ -109,6 +109,8 @@ public:
 
     /// Where backend calls go; null means HttpHandleManager::I(). Tests and stand-ins set it.
     IHttpWrapper* httpWrapper = nullptr;
+    /// The backend calls go to: `httpWrapper` when set, else HttpHandleManager::I().
+    IHttpWrapper& Http();
     /// Where downloaded icons are kept as files; empty means sharedIconFolder.
     std::filesystem::path iconFolder;
     /// The game's folder for downloaded icons, inside its data folder; set once at start. Empty
@@ -229,7 +231,6 @@ private:
     void Wake() override;
     void Start() override;
 
-    IHttpWrapper& Http();
     /// What InitAd leaves to run on after the game may start.
     engine::Task<void> InitAdRest();
     std::filesystem::path IconFolder() const;

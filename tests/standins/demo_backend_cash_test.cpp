@@ -66,7 +66,7 @@ TEST_F(DemoCashTest, InfoOffersTheProvidersAndOptionsOfThePlayersCountry) {
     EXPECT_EQ(info.udPendingAmount, 0.f);
     EXPECT_EQ(info.currencyCode, "CTP");
     EXPECT_EQ(info.nationalFlagUrl, backend_.Endpoints().baseUrl + "/pictures/flag_citrusia.png");
-    ASSERT_EQ(info.paymentProviders.size(), 2u);
+    ASSERT_EQ(info.paymentProviders.size(), 3u);
 
     const PaymentProviders& jelly = info.paymentProviders[0];
     EXPECT_EQ(jelly.name, "Jelly Wallet (play money)");
@@ -86,6 +86,13 @@ TEST_F(DemoCashTest, InfoOffersTheProvidersAndOptionsOfThePlayersCountry) {
     EXPECT_EQ(piggy.items[0].commissionSwitch, 1);
     EXPECT_EQ(piggy.items[0].commissionCoin, 5'000);
     EXPECT_EQ(piggy.items[0].commissionAmount, 0.5f);
+
+    // Between them the providers ask for every kind of account.
+    const PaymentProviders& honey = info.paymentProviders[2];
+    EXPECT_EQ(piggy.inputParams.accountNo.inputType, "PHONE_NUMBER");
+    EXPECT_EQ(honey.inputParams.accountNo.inputType, "TEXT");
+    ASSERT_EQ(honey.items.size(), 3u);
+    EXPECT_EQ(honey.items.back().type, 2) << "a custom amount";
 }
 
 TEST_F(DemoCashTest, AnOrderTakesItsCoinsAndKeepsNoPayeeDetails) {

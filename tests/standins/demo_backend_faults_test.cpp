@@ -108,5 +108,38 @@ TEST_F(DemoBackendTest, ASilentAnswerHoldsUntilItsTimeOrTheStop) {
     EXPECT_EQ(backend_.CallsTo("/withdrawal/info"), 3);
 }
 
+TEST_F(DemoBackendTest, ChosenDataStandsInForTheAnswerAndTheCallIsCarriedOutOnlyWhenAsked) {
+    Start();
+    LogIn();
+    auto coins = [this] { return client().Ask<InfoResponseData>("GET", "/user/info").data.udCoin; };
+    RewardRequestData reward;
+    reward.scene = "COMMON";
+    const std::string body = client().Seal(wire::Write(reward));
+    for (const bool carryOut : {false, true}) {
+        const int before = coins();
+        DemoFault fault;
+        fault.kind = DemoFault::Kind::Data;
+        fault.path = "/reward/imp";
+        fault.data = R"({"rewardCoin": "a lot", "udCoin": -5, "doubleSwitch": "<b>t</b>"})";
+        fault.carryOut = carryOut;
+        backend_.InjectFault(fault);
+        const auto answer = DemoClient::Read<RewardResponseData>(client().Send("POST", "/reward/imp", body));
+        EXPECT_EQ(answer.code, "2000");
+        EXPECT_EQ(answer.data.rewardCoin, "a lot");
+        EXPECT_EQ(answer.data.doubleSwitch, "<b>t</b>");
+        EXPECT_EQ(coins() > before, carryOut);
+    }
+    // Text that is no JSON at all becomes a data string, which no record reads.
+    DemoFault fault;
+    fault.kind = DemoFault::Kind::Data;
+    fault.path = "/withdrawal/info";
+    fault.data = "{not json";
+    backend_.InjectFault(fault);
+    const Reply reply = client().Send("GET", "/withdrawal/info");
+    EXPECT_EQ(DemoClient::CodeOf(reply), "2000");
+    ASSERT_TRUE(reply.clear);
+    EXPECT_NE(reply.clear->find("{not json"), std::string::npos) << *reply.clear;
+}
+
 }  // namespace
 }  // namespace demo_test

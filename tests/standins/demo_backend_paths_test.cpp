@@ -1,5 +1,8 @@
 // Round trips of the demo backend's paths outside the cash-out, read back through the client's
 // records: strategy, rewards, countries, referrals, reports and the pictures they point at.
+#include <set>
+#include <string>
+
 #include "demo_backend_fixture.h"
 
 #include "backend/records/ad_report_records.h"
@@ -73,11 +76,21 @@ TEST_F(DemoBackendTest, RewardsAddCoinsAndAnswerInTexts) {
         EXPECT_EQ(FloatOf(reward.data.udAmount), home.AmountOf(coins)) << reward.data.udAmount;
         EXPECT_EQ(FloatOf(reward.data.rewardAmount), home.AmountOf(*earned));
         EXPECT_EQ(reward.data.currencyCode, home.currency);
-        EXPECT_EQ(reward.data.doubleSwitch, std::string(scene) == "DOUBLE" ? "0" : "1");
+        if (std::string(scene) == "DOUBLE") EXPECT_EQ(reward.data.doubleSwitch, "f") << "doubled once only";
     }
+
     const auto info = client().Ask<InfoResponseData>("GET", "/user/info");
     EXPECT_EQ(info.data.udCoin, coins);
     EXPECT_EQ(info.data.userNo, "DEMO-000001");
+
+    // A common reward may be doubled now and then, not always.
+    std::set<std::string> switches;
+    for (int i = 0; i < 40; ++i) {
+        RewardRequestData request;
+        request.scene = "COMMON";
+        switches.insert(client().Call<RewardResponseData>("/reward/imp", request).data.doubleSwitch);
+    }
+    EXPECT_EQ(switches, (std::set<std::string>{"f", "t"}));
 }
 
 TEST_F(DemoBackendTest, CountriesCanBeListedAndChanged) {

@@ -173,14 +173,23 @@ void DemoBackend::Impl::Serve(const std::string& path, bool takesBody, Handler h
         if (fault && fault->kind == DemoFault::Kind::Code)
             answer = Refuse(fault->code, fault->message, fault->notice);
     }
+    if (fault && fault->kind == DemoFault::Kind::Data) {
+        // Whatever the call did, the answer says what the test wants it to say.
+        answer = Answer{};
+        answer.notice = fault->notice;
+        answer.data = Json::parse(fault->data, nullptr, false);
+        if (answer.data.is_discarded()) answer.data = fault->data;
+    }
     // Only the path and the code: queries, tokens and bodies carry what the log must not.
-    if (!fault || fault->kind == DemoFault::Kind::Code)
+    const bool sealed =
+        !fault || fault->kind == DemoFault::Kind::Code || fault->kind == DemoFault::Kind::Data;
+    if (sealed)
         LogFromServer(engine::LogLevel::Info, fmt::format("Demo backend: {} answered {}", path, answer.code));
     else
         LogFromServer(engine::LogLevel::Info,
                       fmt::format("Demo backend: {} left without a proper answer, as a test asked", path));
 
-    if (!fault || fault->kind == DemoFault::Kind::Code) {
+    if (sealed) {
         response.set_content(Seal(answer, call), kJsonType);
         return;
     }
@@ -198,6 +207,7 @@ void DemoBackend::Impl::Serve(const std::string& path, bool takesBody, Handler h
                                           [](size_t, size_t, httplib::DataSink&) { return false; });
             break;
         case DemoFault::Kind::Code:
+        case DemoFault::Kind::Data:
             break;
     }
 }

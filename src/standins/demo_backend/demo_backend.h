@@ -38,6 +38,7 @@ struct DemoFault {
         Rubbish,  // a body that is no encrypted message
         Close,    // the connection is dropped after the headers, before the body
         Hang,     // nothing at all for `hold`, or until the server stops
+        Data,     // an accepted answer whose `data` is `data` (a JSON text), however odd it is
     };
     Kind kind = Kind::Code;
     std::string code = "4001";
@@ -51,6 +52,8 @@ struct DemoFault {
     /// failed to say so; otherwise the call is not carried out.
     bool carryOut = false;
     std::chrono::milliseconds hold{std::chrono::seconds(20)};
+    /// For Data: the answer's data record, as JSON text; text that is no JSON is sent as a string.
+    std::string data;
 };
 
 class DemoBackend {

@@ -116,6 +116,9 @@ DemoBackend::Impl::Answer DemoBackend::Impl::Reward(Call& call) {
     const bool doubled = demo::TextField(call.body, "scene") == "DOUBLE";
     std::uniform_int_distribution<int64_t> hundreds(100, 300);
     const int64_t coins = hundreds(random) * 100 * (doubled ? 2 : 1);
+    // A common reward may be doubled by a further video about one time in three; a doubled one
+    // never again.
+    const bool mayDouble = !doubled && std::uniform_int_distribution<int>(0, 2)(random) == 0;
     call.player->coin += coins;
     const demo::Country& country = CountryOf(*call.player);
     Answer answer;
@@ -126,7 +129,7 @@ DemoBackend::Impl::Answer DemoBackend::Impl::Reward(Call& call) {
                        {"udCoin", fmt::format("{}", demo::ClampToInt32(call.player->coin))},
                        {"rewardCoin", fmt::format("{}", coins)},
                        {"currencyCode", country.currency},
-                       {"doubleSwitch", doubled ? "0" : "1"}};
+                       {"doubleSwitch", mayDouble ? "t" : "f"}};
     return answer;
 }
 

@@ -41,6 +41,17 @@ Provider AcornPay() {
     return p;
 }
 
+Provider HoneyHub() {
+    Provider p;
+    p.id = 4;
+    p.name = "Honey Hub (play money)";
+    p.logo = "logo_honey_hub";
+    p.accountInput = "TEXT";
+    p.accountLabel = "Play username";
+    p.needsFullName = true;
+    return p;
+}
+
 // Fixed options of the three sizes, smallest most often; the custom option spans small to twice
 // the largest.
 Provider WithOptions(Provider provider, int countryIndex, const std::vector<float>& amounts, bool custom) {
@@ -70,7 +81,8 @@ std::vector<Country> MakeCountries() {
     // Codes from the range kept free for private use, so none is a real country's.
     Country citrusia{"XC", "Citrusia (demo)", "CTP", "flag_citrusia", 10'000, {}};
     citrusia.providers = {WithOptions(JellyWallet(), 0, {5, 20, 50}, false),
-                          WithOptions(PiggyPost(), 0, {5, 20, 50}, false)};
+                          WithOptions(PiggyPost(), 0, {5, 20, 50}, false),
+                          WithOptions(HoneyHub(), 0, {10, 30}, true)};
     Country berryland{"XB", "Berryland (demo)", "BRP", "flag_berryland", 1'000, {}};
     berryland.providers = {WithOptions(PiggyPost(), 1, {50, 200, 500}, false),
                            WithOptions(AcornPay(), 1, {50, 200, 500}, true)};
