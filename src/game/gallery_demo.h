@@ -2,7 +2,9 @@
 // The developers' widget gallery: counts taps on its button, fills its list, shows the slider's
 // value and keeps a few coins bouncing in their tray. "Info" opens a pop-up window whose tabs show
 // the kit's widgets at work: coins that fly into a rolling total, a countdown with its bar, a news
-// ticker and a row of stars; "Offer" shows a toast.
+// ticker and a row of stars; "Offer" shows a toast. "Windows" lists windows that nothing else in
+// the game opens - the coin-ball offer, two older cash-out bodies and the older country row - and
+// opens each with sample data.
 #include <string>
 
 #include "engine/fx/particle_system.h"
@@ -55,9 +57,26 @@ public:
     /// Where toasts are shown, above the pop-up.
     engine::Ref<engine::Node> tipRoot;
 
+    // The windows menu and the gallery's own windows (each a pop-up root with a "window/close").
+    engine::Ref<engine::Button> windows;
+    engine::Ref<KluvUI::UIPopAnimate> windowsMenu;
+    engine::Ref<engine::Node> cashRoot;
+    engine::Ref<engine::Node> cashRootOld;
+    engine::Ref<engine::Node> countryRow;
+
     static void Describe(engine::TypeInfo<GalleryDemo>& type);
 
     int Taps() const { return taps_; }
+
+    // What the entries of the windows menu open, each filled with sample data.
+    void OpenBoxAd();
+    void OpenCashRoot();
+    void OpenCashRootOld();
+    void OpenCountryRow();
+
+    /// Heard from the country row when it is picked, and from one of its provider tabs.
+    void ReceiveMessage(std::string countryCode);
+    void ReceiveMessageRefreshList(int index);
 
 private:
     void Start() override;
@@ -71,6 +90,9 @@ private:
     void SetStars(int count);
     void RestartCountdown();
     void Toast(const std::string& text);
+    void BindWindows();
+    /// Closes the menu and pops a gallery window in; the window's close button pops it out.
+    void PopIn(engine::Node* window);
 
     int taps_ = 0;
     // The total the coins in flight will bring; the roll and the goal bar head for it.

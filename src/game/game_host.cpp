@@ -61,6 +61,7 @@ bool GameHost::Start(const Options& options, std::string* error) {
     if (options.playtest) {
         auto clock = std::make_unique<engine::SimulatedClock>(options.nowMs.value_or(1'767'225'600'000));
         simulated_ = clock.get();
+        simulatedNowMs_ = std::make_shared<std::atomic<int64_t>>(clock->UnixMs());
         clock_ = std::move(clock);
     } else {
         clock_ = std::make_unique<engine::SystemClock>();
@@ -160,8 +161,11 @@ void GameHost::ConnectBackend(const Settings& settings) {
         endpoints.caFile = settings.caFile;
     } else {
         demoBackend_ = std::make_unique<DemoBackend>();
+        DemoBackendOptions options;
+        // On the simulated clock, orders are reviewed in game time, as the player sees it pass.
+        if (simulatedNowMs_) options.clock = [now = simulatedNowMs_] { return now->load(); };
         std::string why;
-        if (demoBackend_->Start(dataDir_ / "demo-backend", {}, &why)) {
+        if (demoBackend_->Start(dataDir_ / "demo-backend", std::move(options), &why)) {
             endpoints = demoBackend_->Endpoints();
         } else {
             // The game still plays without its backend: every call fails and start-up goes on.
@@ -210,6 +214,7 @@ void GameHost::StepSimulated(bool draw) {
     // While an answer is awaited, a simulated frame lasts as long as a real one, so servers keep up.
     if (webSystem_->InFlight() > 0) usleep(1'000'000 / 60);
     simulated_->Advance(1.0 / 60);
+    simulatedNowMs_->store(simulated_->UnixMs());
     engine_->Frame(1.0 / 60, draw);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Everything the game runs on, set up in order and torn down in reverse: data folder, preference
 // store, window, renderer, sound, resources, the engine and its systems, and the first scene.
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -71,6 +72,8 @@ private:
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Clock> clock_;
     engine::SimulatedClock* simulated_ = nullptr;
+    /// The simulated wall clock as the demo backend's threads read it; moved on every frame.
+    std::shared_ptr<std::atomic<int64_t>> simulatedNowMs_;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;

@@ -30,7 +30,10 @@ void RegisterInspectors() {
     // The driver replaces the mark with whether a tap at the node's centre would reach it now.
     auto tappable = [](const engine::Component&, Json& out) { out["tappable"] = true; };
     engine::Inspector::Add<engine::Button>(tappable);
-    engine::Inspector::Add<engine::Toggle>(tappable);
+    engine::Inspector::Add<engine::Toggle>([](const engine::Toggle& toggle, Json& out) {
+        out["tappable"] = true;
+        out["on"] = toggle.IsOn();
+    });
     engine::Inspector::Add<engine::Slider>(tappable);
     engine::Inspector::Add<engine::InputField>(tappable);
     engine::Inspector::Add<engine::Dropdown>(tappable);

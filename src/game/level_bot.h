@@ -22,9 +22,11 @@ public:
     /// Where to tap next in a level: the win window's next button once it takes taps, the tool a
     /// new tool's tip points at, the button of an ad's reward window, else the
     /// fruit of an ordered kind with the most fruit of its kind touching it, or, when no ordered
-    /// fruit touches one of its kind, the fruit of any kind with the most touching it. None when nothing
-    /// worth tapping shows (the pile is still falling, a pop-up is opening).
-    static std::optional<glm::vec2> NextTap(const nlohmann::json& nodes);
+    /// fruit touches one of its kind, the fruit of any kind with the most touching it, or, when no
+    /// fruit touches one of its kind, a bomb, bean or box in the pile. None when nothing worth
+    /// tapping shows (the pile is still falling, a pop-up is opening). Without `useSpecials` it
+    /// never taps a bomb, bean or box.
+    static std::optional<glm::vec2> NextTap(const nlohmann::json& nodes, bool useSpecials = true);
     /// True when the win window's next button takes taps.
     static bool LevelWon(const nlohmann::json& nodes);
 };

@@ -30,8 +30,11 @@
 #include "level/props/box_bottle_registration.h"
 #include "level/props/instant_prop_registration.h"
 #include "level/props/pot_jar_registration.h"
+#include "rewards/cash_offer_registration.h"
+#include "rewards/cash_out_registration.h"
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/rewards_registration.h"
+#include "rewards/withdraw_form_registration.h"
 #include "ui_kit/bars/amount_bar.h"
 #include "ui_kit/fly/fly_components.h"
 #include "ui_kit/group/group_components.h"
@@ -105,6 +108,9 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterHomeLoadingComponents();
     RegisterRewardsComponents();
     RegisterRewardsFxComponents();
+    RegisterRewardsCashOfferComponents();
+    RegisterRewardsWithdrawFormComponents();
+    RegisterRewardsCashOutComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
     RegisterInspectors();
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/engine.h"
 #include "home/ui_setting_game.h"
 #include "home/ui_setting_user.h"
+#include "rewards/ui_award.h"
+#include "rewards/uisdk_pop_product_referral.h"
 #include "utils/events/global_event.h"
 #include "utils/events/global_events.h"
 #include "utils/tranform_extend.h"
@@ -50,6 +52,13 @@ void TopRoot::OnBtnClick(engine::Button* button) {
         } else if (auto* window = manager ? manager->GetWindow<UIUserSetting>(true) : nullptr) {
             window->Init();
         }
+    } else if (name == "crashBtn") {
+        UIManager* manager = UIManager::Instance();
+        if (auto* window = manager ? manager->OpenWindow<UIAward>(true) : nullptr) window->Init();
+    } else if (name == "moreBtn") {
+        UIManager* manager = UIManager::Instance();
+        if (auto* window = manager ? manager->OpenWindow<UISDKPopProductReferral>(true) : nullptr)
+            window->Init().Forget("referral list");
     }
     AudioManager::I().Play(E_AudioType::Click, 1);
 }

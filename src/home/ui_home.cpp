@@ -10,6 +10,8 @@
 #include "home/house_manager.h"
 #include "home/ui_daily_rewards.h"
 #include "home/ui_weekly_quest.h"
+#include "rewards/ui_award.h"
+#include "rewards/uisdk_pop_product_referral.h"
 
 void UIHome::Describe(engine::TypeInfo<UIHome>& type) {
     type.Field("levelText", &UIHome::levelText)
@@ -42,6 +44,13 @@ void UIHome::OnButtonDown(std::string type) {
     } else if (type == "reward") {
         UIManager* manager = UIManager::Instance();
         if (auto* window = manager ? manager->GetWindow<UIDailyRewards>(true) : nullptr) window->Init();
+    } else if (type == "crashBtn") {
+        UIManager* manager = UIManager::Instance();
+        if (auto* window = manager ? manager->OpenWindow<UIAward>(true) : nullptr) window->Init();
+    } else if (type == "UISDKMoreBtn") {
+        UIManager* manager = UIManager::Instance();
+        if (auto* window = manager ? manager->OpenWindow<UISDKPopProductReferral>(true) : nullptr)
+            window->Init().Forget("referral list");
     }
     // "turntable", "saving _pot", "link" and anything else: the click sound only.
 }

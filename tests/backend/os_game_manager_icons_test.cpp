@@ -11,41 +11,15 @@
 
 #include "backend/os_game_manager_fixture.h"
 #include "engine/net/web_system.h"
-#include "engine/net/web_transport.h"
 #include "engine/render/image.h"
+#include "support/picture_server.h"
 
 namespace earning_test {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Answers from a table of pictures by address, one Poll later; anything else is a 404.
-class PictureServer final : public engine::WebTransport {
-public:
-    std::map<std::string, std::string> pictures;
-
-    engine::RequestId Send(engine::WebRequest request, engine::WebCallback onDone) override {
-        engine::WebResponse response;
-        auto found = pictures.find(request.url);
-        response.status = found == pictures.end() ? 404 : 200;
-        if (found != pictures.end()) response.body = found->second;
-        pending_.push_back({std::move(response), std::move(onDone)});
-        return ++lastId_;
-    }
-    void Poll() override {
-        auto due = std::move(pending_);
-        pending_.clear();
-        for (auto& [response, onDone] : due)
-            if (onDone) onDone(std::move(response));
-    }
-    std::optional<engine::WebResponse> Take(engine::RequestId) override { return std::nullopt; }
-    void Cancel(engine::RequestId) override {}
-    size_t InFlight() const override { return pending_.size(); }
-
-private:
-    std::deque<std::pair<engine::WebResponse, engine::WebCallback>> pending_;
-    engine::RequestId lastId_ = 0;
-};
+using test_support::PictureServer;
 
 class IconsTest : public EarningTest {
 protected:

@@ -37,8 +37,7 @@ TEST(AdJourneyTest, EverySecondLevelPlaysARewardedAdThatIsSettledAndShownBeforeT
         WinAndGoOn(game, 2);
         if (watched) {
             // The ad plays, the host fetches its reward and the congratulations window shows it.
-            ASSERT_TRUE(TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain", 900))
-                << "no congratulations window after the ad";
+            ASSERT_TRUE(CollectReward(game, 900)) << "no congratulations window after the ad";
         }
         game.Step(240);
         EXPECT_EQ(LevelBadge(game), "Level 3") << label << ": the next level did not start";

@@ -41,6 +41,9 @@ bool StepUntilLoggedIn(Session& game, int budget = 600) {
 /// From the home screen into a level: the road every player takes first.
 void PlayFromHome(Session& game, const std::string& label) {
     ASSERT_TRUE(StepUntilScene(game, "Home", 3000)) << label << ": never reached home";
+    // A balance that reaches the first cash-out option brings the withdraw tutorial first.
+    game.Step(60);
+    WalkThroughWithdrawTutorial(game);
     ASSERT_TRUE(TapWhenReady(game, "UIHome/play")) << label;
     EXPECT_TRUE(StepUntilScene(game, "Game")) << label << ": the level did not open";
 }

@@ -110,6 +110,33 @@ inline bool TapWhenReady(Session& game, const std::string& suffix, int budget = 
     return false;
 }
 
+/// Collects an ad's reward in the congratulations window, in either of its layouts (the server may
+/// offer to double it, and then collecting without doubling is the close button, shown after a
+/// pause); false when neither took a tap within the budget of frames.
+inline bool CollectReward(Session& game, int budget = 300) {
+    for (int frames = 0; frames < budget; frames += 5) {
+        const json nodes = game.Tree();
+        if (TapNode(game, nodes, "UIRBGainRedBag/window/bottom/single/btnGain") ||
+            TapNode(game, nodes, "UIRBGainRedBag/window/bottom/double/closeBtn"))
+            return true;
+        game.Step(5);
+    }
+    return false;
+}
+
+/// Walks through the withdraw tutorial when it shows, as a player led by it does: the cash widget,
+/// the first option, the tutorial's withdraw button, then out of the form and the cash-out screen
+/// without sending anything. True when there was one.
+inline bool WalkThroughWithdrawTutorial(Session& game) {
+    if (!TapNode(game, game.Tree(), "UIGuideTutorial/grid/page1/widgetFocus/tapArea")) return false;
+    EXPECT_TRUE(TapWhenReady(game, "UIGuideTutorial/grid/page2/optionFocus/cell", 600)) << "no second step";
+    EXPECT_TRUE(TapWhenReady(game, "UIGuideTutorial/grid/page2/withdrawFocus/withdrawBtn/button"));
+    if (TapWhenReady(game, "UIRBWithdraw/fit/window/closeBtn")) game.Step(40);
+    EXPECT_TRUE(TapWhenReady(game, "UIRBWithdrawCash/fit/window/BtnClose"));
+    game.Step(40);
+    return true;
+}
+
 /// Closes a new tool's tip if one shows, the way a player taps the tool it points at; true when
 /// there was one.
 inline bool DismissToolTip(Session& game) {

@@ -46,8 +46,7 @@ TEST(LevelJourneyTest, WinsLevelsByTapsAndFindsLevelStarsAndCoinsSavedAfterARest
             game.Step(240);
             // With earning off the ad after the second level pays nothing, and the congratulations
             // window that follows it is closed before the next level starts.
-            if (level == 2)
-                EXPECT_TRUE(e2e::TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain"));
+            if (level == 2) EXPECT_TRUE(e2e::CollectReward(game));
             game.Step(240);
             nodes = game.Tree();
             EXPECT_EQ(game::LevelBot::Text(nodes, "UIGame/topLeft/badge/level"),

@@ -80,7 +80,8 @@ bool Settles(Session& game, int budget = 900) {
 }
 
 bool Press(Session& game, const PropButton& button) {
-    return e2e::TapWhenReady(game, std::string(button.node) + "/btn", 120) ||
+    // The flying treasure box may pass over a button for a few seconds.
+    return e2e::TapWhenReady(game, std::string(button.node) + "/btn", 420) ||
            e2e::TapWhenReady(game, button.node, 1);
 }
 
@@ -97,7 +98,7 @@ void Open(Session& game) {
 bool GoOn(Session& game) {
     if (!e2e::TapWhenReady(game, "UIGameWin/window/btnNext")) return false;
     game.Step(300);
-    e2e::TapWhenReady(game, "UIRBGainRedBag/window/bottom/single/btnGain", 60);
+    e2e::CollectReward(game, 240);
     game.Step(240);
     return true;
 }
@@ -170,8 +171,9 @@ TEST(PropsJourneyTest, APropJustBeforeTheLastOrderFillsStillEndsInAWin) {
             int left = 0;
             for (const S_TaskInfo& task : GameCtrl::I().taskInfo) left += task.leftNum;
             if (left <= 4) break;
+            // Fruit only: a bomb could finish the orders before the prop is used.
             json nodes = game.Tree();
-            if (auto at = game::LevelBot::NextTap(nodes)) game.Tap(at->x, at->y);
+            if (auto at = game::LevelBot::NextTap(nodes, false)) game.Tap(at->x, at->y);
             game.Step(20);
         }
         ASSERT_TRUE(Press(game, button));

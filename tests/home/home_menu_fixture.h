@@ -19,6 +19,7 @@
 #include "home/daily_window_registration.h"
 #include "home/home_menu_registration.h"
 #include "home/screen_registration.h"
+#include "rewards/cash_offer_registration.h"
 #include "ui_kit/lists/display_list.h"
 #include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/pop/pop_components.h"
@@ -67,6 +68,7 @@ protected:
         RegisterHomeScreenComponents();
         RegisterHomeDailyWindowComponents();
         RegisterHomeMenuComponents();
+        RegisterRewardsCashOfferComponents();
         ASSERT_TRUE(engine->Scenes().LoadScene("Home"));
         Seconds(2.0 / 60);
         manager = UIManager::Instance();

@@ -40,10 +40,9 @@ TEST_F(HomePanelTest, LabelNamesTheLevelToPlayNext) {
 TEST_F(HomePanelTest, SideListsShowOnlyTheirOwnButtons) {
     Start();
     UIHome* home = Place();
-    for (const char* name : {"UISDKMoreBtn", "crashBtn", "other"})
-        engine::Node::Create(name, home->leftButtons->GetNode());
-    for (const char* name : {"crashBtn", "link", "weekly"})
-        engine::Node::Create(name, home->rightButtons->GetNode());
+    // The template holds "weekly", "UISDKMoreBtn" and "crashBtn" already; each list gets strays.
+    for (const char* name : {"crashBtn", "other"}) engine::Node::Create(name, home->leftButtons->GetNode());
+    for (const char* name : {"link", "weekly"}) engine::Node::Create(name, home->rightButtons->GetNode());
     Seconds(2.0 / 60);
     auto shown = [](KluvUI::UIDisplayList* list) {
         std::vector<std::string> names;

@@ -22,6 +22,7 @@
 #include "level/props/big_prop_registration.h"
 #include "level/props/instant_prop_registration.h"
 #include "level/ui_cup_item.h"
+#include "rewards/cash_offer_registration.h"
 #include "support/template_sprites.h"
 #include "ui_kit/pop/pop_components.h"
 #include "ui_kit/switch/switch_components.h"
@@ -62,6 +63,7 @@ protected:
         RegisterHomeDailyWindowComponents();
         RegisterLevelInstantPropComponents();
         RegisterLevelBigPropComponents();
+        RegisterRewardsCashOfferComponents();
         engine::TypeRegistry::Register<UITaskItem>("UITaskItem");
         ASSERT_TRUE(engine->Scenes().LoadScene("Ui"));
     }

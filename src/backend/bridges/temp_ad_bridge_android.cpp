@@ -9,6 +9,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
+#include "rewards/ui_rb_withdraw_cash.h"
 #include "rewards/ui_sdk_ad_loading_tip.h"
 
 namespace TempAd {
@@ -35,6 +36,9 @@ UISDKAdLoadingTip* LoadingTip() {
 
 engine::Task<void> RunHostAd(TempAdBridgeListenerProxy* proxy) {
     proxy->_beginTS = engine::Engine::Current().GetClock().UnixMs();
+    // The host plays its ad over the game: the cash-out screen goes first.
+    if (UIManager* windows = UIManager::Instance())
+        if (auto* cashOut = windows->OpenWindow<UIRBWithdrawCash>()) cashOut->Close();
     if (UISDKAdLoadingTip* tip = LoadingTip()) tip->Open();
     Log::Info("*** TempAdBridge *** -  ShowAd");
     bool success = co_await SDKGameAd::ShowAd(true, false);
@@ -55,7 +59,10 @@ void TempAdBridgeListenerProxy::ShowAdFlow() { RunHostAd(this).Forget("host ad f
 
 engine::java::Value TempAdBridgeListenerProxy::Invoke(std::string_view method, const engine::java::Args&) {
     if (method == "ShowWithdrawLayer") {
-        Queue([] { Log::Info("*** TempAdBridge *** the host asked for the cash-out screen"); });
+        Queue([] {
+            UIManager* windows = UIManager::Instance();
+            if (auto* cashOut = windows ? windows->OpenWindow<UIRBWithdrawCash>() : nullptr) cashOut->Open({}, {});
+        });
     } else if (method == "ShowAd") {
         Queue([this] { ShowAdFlow(); });
     } else {
