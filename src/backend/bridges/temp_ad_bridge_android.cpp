@@ -61,7 +61,8 @@ engine::java::Value TempAdBridgeListenerProxy::Invoke(std::string_view method, c
     if (method == "ShowWithdrawLayer") {
         Queue([] {
             UIManager* windows = UIManager::Instance();
-            if (auto* cashOut = windows ? windows->OpenWindow<UIRBWithdrawCash>() : nullptr) cashOut->Open({}, {});
+            if (auto* cashOut = windows ? windows->OpenWindow<UIRBWithdrawCash>() : nullptr)
+                cashOut->Open({}, {});
         });
     } else if (method == "ShowAd") {
         Queue([this] { ShowAdFlow(); });
