@@ -48,6 +48,7 @@
 #include "ui_kit/tabs/tab_components.h"
 #include "ui_kit/tips/tip_components.h"
 #include "ui_kit/tweens/tween_components.h"
+#include "utils/dev_registration.h"
 #include "utils/events/global_event_listener.h"
 #include "utils/i18n/i18n.h"
 #include "utils/i18n/i18n_components.h"
@@ -75,6 +76,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     KluvBehaviour::RegisterPoolComponents();
     KluvUtils::I18n::RegisterUtilsI18nComponents();
     KluvUtils::RegisterUtilsPointerComponents();
+    RegisterUtilsDevComponents();
     RegisterUiKitScreenFitComponents();
     RegisterUiKitInputComponents();
     RegisterUiKitMotionComponents();
