@@ -16,6 +16,7 @@
 #include "home/sign_in_manager.h"
 #include "home/task_manager.h"
 #include "home/weekly_quest_manager.h"
+#include "ui_kit/tweens/amn_common.h"
 #include "utils/singleton.h"
 
 void App::Init() {
@@ -37,6 +38,7 @@ void App::Init() {
 ::NodeRecordCtrl& App::NodeRecordCtrl() { return ::NodeRecordCtrl::I(); }
 ::UIManager* App::UIManager() { return ::UIManager::Instance(); }
 ::AudioManager& App::AudioManager() { return ::AudioManager::I(); }
+::AmnCommon& App::AmnCommon() { return ::AmnCommon::I(); }
 ::EasyPoolMgr* App::EasyPoolMgr() { return ::EasyPoolMgr::I; }
 ::EffectCtrl& App::EffectCtrl() { return ::EffectCtrl::I(); }
 ::RoutineCtrl& App::RoutineCtrl() { return ::RoutineCtrl::I(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The static service locator through which screens, scene behaviours and level controllers reach
 // the app's services. It owns none of them and only forwards to each one's own accessor.
+class AmnCommon;
 class AudioManager;
 class ConfigManager;
 class DataManager;
@@ -37,6 +38,7 @@ public:
     /// Null while no scene holds one.
     static ::UIManager* UIManager();
     static ::AudioManager& AudioManager();
+    static ::AmnCommon& AmnCommon();
     /// Null while no scene holds one.
     static ::EasyPoolMgr* EasyPoolMgr();
     static ::EffectCtrl& EffectCtrl();

@@ -8,6 +8,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/tween/tweens.h"
+#include "ui_kit/tweens/amn_common.h"
 
 namespace {
 
@@ -50,6 +51,10 @@ void AudioManager::Describe(engine::TypeInfo<AudioManager>& type) {
 }
 
 void AudioManager::Wake() {
+    // The kit's coin bursts play their sound through the game's sound manager.
+    AmnCommon::SetSoundPlayer([](std::string_view name, float volume, bool once) {
+        if (AudioManager::Exists()) AudioManager::I().Play(name, volume, once);
+    });
     if (engine::PreferenceStore* prefs = Prefs()) {
         canPlayMusic = prefs->GetInt(kMusicKey, 1) == 1;
         canPlaySound = prefs->GetInt(kSoundKey, 1) == 1;

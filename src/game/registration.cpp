@@ -2,6 +2,7 @@
 
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
+#include "app/fsm/fsm_behaviour_registration.h"
 #include "app/scene_utility_registration.h"
 #include "backend/backend_registration.h"
 #include "engine/audio/audio_system.h"
@@ -37,6 +38,7 @@
 #include "rewards/withdraw_form_registration.h"
 #include "ui_kit/bars/amount_bar.h"
 #include "ui_kit/fly/fly_components.h"
+#include "ui_kit/fsm/fsm_registration.h"
 #include "ui_kit/group/group_components.h"
 #include "ui_kit/input/input_registration.h"
 #include "ui_kit/lists/display_list.h"
@@ -46,6 +48,7 @@
 #include "ui_kit/screen/screen_fit.h"
 #include "ui_kit/switch/switch_components.h"
 #include "ui_kit/tabs/tab_components.h"
+#include "ui_kit/text/text_layout_registration.h"
 #include "ui_kit/tips/tip_components.h"
 #include "ui_kit/tweens/tween_components.h"
 #include "utils/dev_registration.h"
@@ -83,6 +86,8 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterUiKitGroupAnimateComponents();
     RegisterUiKitTabComponents();
     RegisterUiKitTweenComponents();
+    RegisterUiKitFsmComponents();
+    RegisterUiKitTextLayoutComponents();
     RegisterUiKitTipComponents();
     RegisterUiKitPopComponents();
     RegisterUiKitSwitchComponents();
@@ -92,6 +97,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     KluvUI::RegisterUiKitListComponents();
     RegisterAppAudioComponents();
     RegisterAppWindowComponents();
+    RegisterAppFsmBehaviours();
     RegisterAppSceneUtilityComponents();
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
