@@ -9,6 +9,7 @@
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
 #include "engine/mesh/mesh_registration.h"
+#include "engine/mesh/mesh_renderer.h"
 #include "engine/physics/physics_components.h"
 #include "engine/physics3d/physics3d_registration.h"
 #include "engine/render/render_registration.h"
@@ -51,6 +52,8 @@
 #include "ui_kit/text/text_layout_registration.h"
 #include "ui_kit/tips/tip_components.h"
 #include "ui_kit/tweens/tween_components.h"
+#include "ui_kit/waves/mesh_lookup.h"
+#include "ui_kit/waves/wave_registration.h"
 #include "utils/dev_registration.h"
 #include "utils/events/global_event_listener.h"
 #include "utils/i18n/i18n.h"
@@ -88,6 +91,12 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterUiKitTweenComponents();
     RegisterUiKitFsmComponents();
     RegisterUiKitTextLayoutComponents();
+    RegisterUiKitWaveComponents();
+    // The kit's wave drivers reach mesh materials through the game, which links the mesh module.
+    KluvBehaviour::SetMeshMaterialLookup([](const engine::Node* node) -> std::shared_ptr<engine::Material> {
+        auto* renderer = node->GetComponent<engine::MeshRenderer>();
+        return renderer ? renderer->GetMaterial() : nullptr;
+    });
     RegisterUiKitTipComponents();
     RegisterUiKitPopComponents();
     RegisterUiKitSwitchComponents();
