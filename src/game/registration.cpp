@@ -19,6 +19,7 @@
 #include "engine/ui/ui_controls.h"
 #include "game/gallery_demo.h"
 #include "home/daily_window_registration.h"
+#include "home/debug_widget_registration.h"
 #include "home/home_menu_registration.h"
 #include "home/house_registration.h"
 #include "home/loading_registration.h"
@@ -119,6 +120,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterLevelSceneComponents();
     RegisterHomeScreenComponents();
     RegisterHomeDailyWindowComponents();
+    RegisterHomeDebugWidgetComponents();
     RegisterHomeMenuComponents();
     RegisterHomeHouseComponents();
     RegisterBackendComponents();
