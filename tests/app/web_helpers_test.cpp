@@ -16,6 +16,7 @@
 #include "engine/net/web_system.h"
 #include "engine/render/image.h"
 #include "engine/scene/type_info.h"
+#include "support/picture_server.h"
 #include "utils/kit_engine_fixture.h"
 
 namespace {
@@ -24,47 +25,8 @@ constexpr const char* kGood = "https://files.invalid/good";
 constexpr const char* kMissing = "https://files.invalid/missing";
 constexpr const char* kUnreachable = "https://down.invalid/any";
 
-// Answers one Poll later: a known address with its body, a host marked down with a connection
-// failure, anything else with 404. Answers can be held back. Keeps every request it was sent.
-class FakeServer final : public engine::WebTransport {
-public:
-    std::map<std::string, std::string> bodies;
-    std::vector<engine::WebRequest> sent;
-    /// While set, answers wait.
-    bool held = false;
-
-    engine::RequestId Send(engine::WebRequest request, engine::WebCallback onDone) override {
-        engine::WebResponse response;
-        if (request.url.starts_with("https://down.invalid/")) {
-            response.connectionFailed = true;
-            response.error = "could not connect";
-        } else if (auto found = bodies.find(request.url); found != bodies.end()) {
-            response.status = 200;
-            response.body = found->second;
-        } else {
-            response.status = 404;
-            response.body = "<p>not here</p>";
-        }
-        response.requestSent = true;
-        sent.push_back(std::move(request));
-        pending_.push_back({std::move(response), std::move(onDone)});
-        return ++lastId_;
-    }
-    void Poll() override {
-        if (held) return;
-        auto due = std::move(pending_);
-        pending_.clear();
-        for (auto& [response, onDone] : due)
-            if (onDone) onDone(std::move(response));
-    }
-    std::optional<engine::WebResponse> Take(engine::RequestId) override { return std::nullopt; }
-    void Cancel(engine::RequestId) override {}
-    size_t InFlight() const override { return pending_.size(); }
-
-private:
-    std::deque<std::pair<engine::WebResponse, engine::WebCallback>> pending_;
-    engine::RequestId lastId_ = 0;
-};
+// Known addresses answer with their body, the "down" host with a connection failure.
+using FakeServer = test_support::PictureServer;
 
 class WebHelpersTest : public KluvUtils::KitEngineTest {
 protected:
@@ -73,6 +35,7 @@ protected:
         engine::TypeRegistry::Register<DownloadManager>("DownloadManager");
         Write("scenes/Other.json", R"({"nodes": []})");
         StartEngine();
+        server.downPrefix = "https://down.invalid/";
         web = std::make_unique<engine::WebSystem>(server);
     }
     ~WebHelpersTest() override {
@@ -103,7 +66,7 @@ protected:
 };
 
 TEST_F(WebHelpersTest, GetCallsBackOnceWhateverTheOutcomeAndReleasesTheRequest) {
-    server.bodies[kGood] = "hello";
+    server.pictures[kGood] = "hello";
     struct Case {
         const char* url;
         WebOutcome outcome;
@@ -130,9 +93,9 @@ TEST_F(WebHelpersTest, GetCallsBackOnceWhateverTheOutcomeAndReleasesTheRequest) 
 }
 
 TEST_F(WebHelpersTest, AssetDownloadsGiveTheAssetOnlyForAGoodAnswer) {
-    server.bodies[kGood] = Png(3, 2);
+    server.pictures[kGood] = Png(3, 2);
     const std::string wavAddress = "https://files.invalid/sound.wav";
-    server.bodies[wavAddress] = Wav(400);
+    server.pictures[wavAddress] = Wav(400);
     C_WebRequest& web = C_WebRequest::Instance();
 
     std::vector<std::optional<DownloadedTexture>> textures;
@@ -161,7 +124,7 @@ TEST_F(WebHelpersTest, AssetDownloadsGiveTheAssetOnlyForAGoodAnswer) {
     ASSERT_TRUE(bundles[0].has_value());
     EXPECT_EQ(bundles[0]->url, kGood);
     EXPECT_EQ(bundles[0]->checksum, 4294967295u);
-    EXPECT_EQ(bundles[0]->bytes, server.bodies[kGood]);
+    EXPECT_EQ(bundles[0]->bytes, server.pictures[kGood]);
     EXPECT_FALSE(bundles[1].has_value());
     EXPECT_FALSE(bundles[2].has_value());
 
@@ -173,8 +136,8 @@ TEST_F(WebHelpersTest, AssetDownloadsGiveTheAssetOnlyForAGoodAnswer) {
 
 TEST_F(WebHelpersTest, PostAndUploadSendWhatTheyAreGiven) {
     const std::string uploadAddress = "https://files.invalid/upload/7";
-    server.bodies[uploadAddress] = "";
-    server.bodies[kGood] = "taken";
+    server.pictures[uploadAddress] = "";
+    server.pictures[kGood] = "taken";
     C_WebRequest& web = C_WebRequest::Instance();
 
     std::vector<bool> uploads;
@@ -204,7 +167,7 @@ TEST_F(WebHelpersTest, PostAndUploadSendWhatTheyAreGiven) {
 }
 
 TEST_F(WebHelpersTest, DownloadFileSavesAGoodBodyAndLeavesTheFileAloneOnFailure) {
-    server.bodies[kGood] = "fresh";
+    server.pictures[kGood] = "fresh";
     const auto file = root / "saved.bin";
     int calls = 0;
     auto count = [&](const std::shared_ptr<FinishedRequest>&) { ++calls; };
@@ -221,9 +184,9 @@ TEST_F(WebHelpersTest, DownloadFileSavesAGoodBodyAndLeavesTheFileAloneOnFailure)
 }
 
 TEST_F(WebHelpersTest, ManagerReportsSuccessOnlyForAGoodAnswer) {
-    server.bodies[kGood] = Png(2, 2);
+    server.pictures[kGood] = Png(2, 2);
     const std::string textAddress = "https://files.invalid/notes.txt";
-    server.bodies[textAddress] = "line one";
+    server.pictures[textAddress] = "line one";
 
     std::vector<bool> textureOks;
     std::vector<std::pair<bool, std::string>> texts;
@@ -248,7 +211,7 @@ TEST_F(WebHelpersTest, ManagerReportsSuccessOnlyForAGoodAnswer) {
 }
 
 TEST_F(WebHelpersTest, ASceneChangeEndsWaitingRequestsButNotTheManager) {
-    server.bodies[kGood] = "late";
+    server.pictures[kGood] = "late";
     ASSERT_TRUE(engine->Scenes().LoadScene("Other"));
     Settle();
     int requestCalls = 0, managerCalls = 0;

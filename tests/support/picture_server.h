@@ -1,6 +1,7 @@
 #pragma once
-// A web transport for tests of downloaded pictures: it answers from a table of bodies by address
-// one Poll later (anything else is a 404), can hold its answers back, and keeps the addresses asked.
+// A web transport for tests of downloads: it answers from a table of bodies by address one Poll
+// later (an address under `downPrefix` with a connection failure, anything else with a 404), can
+// hold its answers back, and keeps what it was sent.
 #include <deque>
 #include <map>
 #include <optional>
@@ -16,15 +17,27 @@ class PictureServer final : public engine::WebTransport {
 public:
     std::map<std::string, std::string> pictures;
     std::vector<std::string> asked;
+    std::vector<engine::WebRequest> sent;
+    /// Addresses beginning with this (when set) stand for a host that cannot be reached.
+    std::string downPrefix;
     /// While set, answers wait.
     bool held = false;
 
     engine::RequestId Send(engine::WebRequest request, engine::WebCallback onDone) override {
         asked.push_back(request.url);
         engine::WebResponse response;
-        auto found = pictures.find(request.url);
-        response.status = found == pictures.end() ? 404 : 200;
-        if (found != pictures.end()) response.body = found->second;
+        if (!downPrefix.empty() && request.url.starts_with(downPrefix)) {
+            response.connectionFailed = true;
+            response.error = "could not connect";
+        } else if (auto found = pictures.find(request.url); found != pictures.end()) {
+            response.status = 200;
+            response.body = found->second;
+        } else {
+            response.status = 404;
+            response.body = "<p>not here</p>";
+        }
+        response.requestSent = true;
+        sent.push_back(std::move(request));
         pending_.push_back({std::move(response), std::move(onDone)});
         return ++lastId_;
     }
