@@ -2,9 +2,7 @@
 // status and an unreachable host, what it sends, and what a scene change does to waiting work.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
