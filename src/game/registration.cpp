@@ -2,9 +2,11 @@
 
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
+#include "app/dev/app_dev_registration.h"
 #include "app/fsm/fsm_behaviour_registration.h"
 #include "app/scene_utility_registration.h"
 #include "backend/backend_registration.h"
+#include "backend/web/web_page_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
 #include "engine/fx/fx_components.h"
@@ -17,12 +19,14 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
+#include "game/gallery/gallery_pages_registration.h"
 #include "game/gallery_demo.h"
 #include "home/daily_window_registration.h"
 #include "home/debug_widget_registration.h"
 #include "home/home_menu_registration.h"
 #include "home/house_registration.h"
 #include "home/loading_registration.h"
+#include "home/map/level_map_registration.h"
 #include "home/screen_registration.h"
 #include "level/level_order_registration.h"
 #include "level/level_registration.h"
@@ -35,6 +39,8 @@
 #include "level/props/pot_jar_registration.h"
 #include "rewards/cash_offer_registration.h"
 #include "rewards/cash_out_registration.h"
+#include "rewards/dev/rewards_dev_registration.h"
+#include "rewards/frb/frb_registration.h"
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/rewards_registration.h"
 #include "rewards/withdraw_form_registration.h"
@@ -55,6 +61,7 @@
 #include "ui_kit/tweens/tween_components.h"
 #include "ui_kit/waves/mesh_lookup.h"
 #include "ui_kit/waves/wave_registration.h"
+#include "ui_kit/windows/window_kit_registration.h"
 #include "utils/dev_registration.h"
 #include "utils/events/global_event_listener.h"
 #include "utils/i18n/i18n.h"
@@ -93,6 +100,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterUiKitFsmComponents();
     RegisterUiKitTextLayoutComponents();
     RegisterUiKitWaveComponents();
+    RegisterUiKitWindowComponents();
     // The kit's wave drivers reach mesh materials through the game, which links the mesh module.
     KluvBehaviour::SetMeshMaterialLookup([](const engine::Node* node) -> std::shared_ptr<engine::Material> {
         auto* renderer = node->GetComponent<engine::MeshRenderer>();
@@ -109,6 +117,7 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterAppWindowComponents();
     RegisterAppFsmBehaviours();
     RegisterAppSceneUtilityComponents();
+    RegisterAppDevComponents();
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
     RegisterLevelInstantPropComponents();
@@ -123,14 +132,19 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterHomeDebugWidgetComponents();
     RegisterHomeMenuComponents();
     RegisterHomeHouseComponents();
+    RegisterHomeLevelMapComponents();
     RegisterBackendComponents();
+    RegisterBackendWebPageComponents();
     RegisterHomeLoadingComponents();
     RegisterRewardsComponents();
     RegisterRewardsFxComponents();
     RegisterRewardsCashOfferComponents();
     RegisterRewardsWithdrawFormComponents();
     RegisterRewardsCashOutComponents();
+    RegisterRewardsDevComponents();
+    RegisterRewardsFrbComponents();
     engine::TypeRegistry::Register<GalleryDemo>("GalleryDemo");
+    RegisterGalleryPageComponents();
     RegisterInspectors();
 }
 

@@ -1,0 +1,4 @@
+#pragma once
+// Makes the in-app web page windows known to scene data by name.
+
+void RegisterBackendWebPageComponents();

@@ -1,0 +1,4 @@
+#pragma once
+// Makes the gallery's page drivers known to scene data by name.
+
+void RegisterGalleryPageComponents();
