@@ -3,7 +3,7 @@
 # formatting and runs every test with no display and no sound card. --long adds the long runs.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
+./tools/install-deps.sh packages.txt test-packages.txt
 long=0
 for arg in "$@"; do
     case "$arg" in

@@ -28,4 +28,10 @@ std::string Utf8Substr(std::string_view text, size_t start, size_t count = std::
 /// The whole text as valid UTF-8, with the same character count as Utf8Length reports.
 std::string Utf8Sanitize(std::string_view text);
 
+/// The text as UTF-16 (pairs for characters outside the basic plane); malformed bytes become U+FFFD
+/// as Utf8Decode reads them.
+std::u16string Utf16FromUtf8(std::string_view text);
+/// UTF-16 back to UTF-8; half of a surrogate pair becomes U+FFFD.
+std::string Utf8FromUtf16(std::u16string_view text);
+
 }  // namespace engine

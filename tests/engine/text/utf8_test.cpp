@@ -76,5 +76,17 @@ TEST(Utf8Test, RandomBytesNeverBreakTheCharacterModel) {
     }
 }
 
+TEST(Utf8Test, Utf16RoundTripsCharactersAndReplacesWhatIsBroken) {
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8D\x93";  // a, é, €, strawberry emoji
+    const std::u16string wide = Utf16FromUtf8(text);
+    EXPECT_EQ(wide, (std::u16string{u'a', u'\u00E9', u'\u20AC', 0xD83C, 0xDF53}));
+    EXPECT_EQ(Utf8FromUtf16(wide), text);
+    // A stray continuation byte and a cut-off sequence each become one replacement character.
+    EXPECT_EQ(Utf16FromUtf8("x\x80y\xE2\x82"), (std::u16string{u'x', 0xFFFD, u'y', 0xFFFD, 0xFFFD}));
+    // Half of a surrogate pair, at the end or followed by an ordinary character.
+    EXPECT_EQ(Utf8FromUtf16(std::u16string{0xD83C}), "\xEF\xBF\xBD");
+    EXPECT_EQ(Utf8FromUtf16(std::u16string{0xDF53, u'z'}), "\xEF\xBF\xBDz");
+}
+
 }  // namespace
 }  // namespace engine

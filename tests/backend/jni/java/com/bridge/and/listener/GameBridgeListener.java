@@ -1,0 +1,7 @@
+package com.bridge.and.listener;
+
+public interface GameBridgeListener {
+    void ShowWithdrawLayer();
+
+    void ShowAd();
+}

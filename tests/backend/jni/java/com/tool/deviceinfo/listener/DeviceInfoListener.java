@@ -1,0 +1,5 @@
+package com.tool.deviceinfo.listener;
+
+public interface DeviceInfoListener {
+    void OnNotifyDeviceInfo(String deviceInfo);
+}
