@@ -96,6 +96,9 @@ void GalleryDemo::Describe(engine::TypeInfo<GalleryDemo>& type) {
         .Field("cashRoot", &GalleryDemo::cashRoot)
         .Field("cashRootOld", &GalleryDemo::cashRootOld)
         .Field("countryRow", &GalleryDemo::countryRow)
+        .Field("tools", &GalleryDemo::tools)
+        .Field("toolsMenu", &GalleryDemo::toolsMenu)
+        .Field("pageRoot", &GalleryDemo::pageRoot)
         .Method("ReceiveMessage", &GalleryDemo::ReceiveMessage)
         .Method("ReceiveMessageRefreshList", &GalleryDemo::ReceiveMessageRefreshList);
 }
@@ -121,6 +124,7 @@ void GalleryDemo::Start() {
     }
     BindPopup();
     BindWindows();
+    BindTools();
     StartRoutine(KeepBouncing());
 }
 

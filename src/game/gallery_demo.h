@@ -4,8 +4,11 @@
 // the kit's widgets at work: coins that fly into a rolling total, a countdown with its bar, a news
 // ticker and a row of stars; "Offer" shows a toast. "Windows" lists windows that nothing else in
 // the game opens - the coin-ball offer, two older cash-out bodies and the older country row - and
-// opens each with sample data.
+// opens each with sample data. "Tools" lists the developer pages, each a template of its own
+// shown full screen over the gallery until its close button is pressed.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/fx/particle_system.h"
 #include "engine/physics/rigidbody2d.h"
@@ -64,6 +67,18 @@ public:
     engine::Ref<engine::Node> cashRootOld;
     engine::Ref<engine::Node> countryRow;
 
+    // The tools menu and where its pages go.
+    engine::Ref<engine::Button> tools;
+    engine::Ref<KluvUI::UIPopAnimate> toolsMenu;
+    engine::Ref<engine::Node> pageRoot;
+
+    /// The pages of the tools menu in menu order; each is the template "gallery/pages/<id>" and
+    /// the menu button of that name.
+    static constexpr std::array<std::string_view, 15> kToolPages = {
+        "level_map", "level_jump",  "ad_test",    "debug_panel", "photo_shot",
+        "web_page",  "frb_balance", "typewriter", "layouts",     "grey_out",
+        "waves",     "timers",      "tweens",     "debug_log",   "pop_up_queue"};
+
     static void Describe(engine::TypeInfo<GalleryDemo>& type);
 
     int Taps() const { return taps_; }
@@ -73,6 +88,9 @@ public:
     void OpenCashRoot();
     void OpenCashRootOld();
     void OpenCountryRow();
+    /// Closes the tools menu and shows the page; null (reported) when its template cannot be
+    /// built or has no close button.
+    engine::Node* OpenToolPage(std::string_view id);
 
     /// Heard from the country row when it is picked, and from one of its provider tabs.
     void ReceiveMessage(std::string countryCode);
@@ -93,6 +111,7 @@ private:
     void BindWindows();
     /// Closes the menu and pops a gallery window in; the window's close button pops it out.
     void PopIn(engine::Node* window);
+    void BindTools();
 
     int taps_ = 0;
     // The total the coins in flight will bring; the roll and the goal bar head for it.

@@ -3,9 +3,11 @@
 #include "app/app_registration.h"
 #include "app/audio_pool_registration.h"
 #include "app/dev/app_dev_registration.h"
+#include "app/dev/debug_flag.h"
 #include "app/fsm/fsm_behaviour_registration.h"
 #include "app/scene_utility_registration.h"
 #include "backend/backend_registration.h"
+#include "backend/os_ad_config.h"
 #include "backend/web/web_page_registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/fx/animator_controller.h"
@@ -118,6 +120,8 @@ void RegisterEverything(engine::Resources& resources, engine::Renderer& renderer
     RegisterAppFsmBehaviours();
     RegisterAppSceneUtilityComponents();
     RegisterAppDevComponents();
+    // The developers' panels in the home and game scenes follow the build's debug setting.
+    DevDebugFlag::Install([] { return OSAdConfigManager::I().IsDebug(); });
     RegisterLevelPileComponents();
     RegisterLevelPropComponents();
     RegisterLevelInstantPropComponents();

@@ -21,6 +21,7 @@
 #include "level/theme.h"
 #include "level/theme_ctrl.h"
 #include "ui_kit/tips/bhv_particle.h"
+#include "ui_kit/tweens/red_point_pulse.h"
 #include "utils/singleton.h"
 
 GameCtrl& GameCtrl::I() {
@@ -151,13 +152,4 @@ float GameCtrl::CalculateTotalLength(const std::vector<glm::vec3>& path) {
     return length;
 }
 
-void GameCtrl::RedPointTween(engine::UiImage* Tipimg) {
-    if (!Tipimg) return;
-    engine::Node* node = Tipimg->GetNode();
-    engine::tween::Kill(node);
-    node->SetLocalScale({1, 1, 1});
-    engine::Sequence loop = engine::tween::NewSequence();
-    loop.AppendInterval(0.5f);
-    loop.Append(engine::tween::Scale(node, glm::vec3(0.7f, 0.7f, 1), 0.25f).SetEase(engine::Ease::InOutSine));
-    loop.SetLoops(-1, engine::LoopType::Yoyo).SetId(node);
-}
+void GameCtrl::RedPointTween(engine::UiImage* Tipimg) { KluvUI::PulseRedPoint(Tipimg); }

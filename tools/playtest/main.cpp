@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "engine/platform/log.h"
+#include "engine/platform/system.h"
 #include "game/game_host.h"
 #include "game/options.h"
 #include "game/playtest_driver.h"
@@ -19,6 +22,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     game::PlaytestDriver driver(*host);
+    // A playtest never starts the desktop's browser: an address the game opens is only logged.
+    engine::SetAddressLauncher([](const std::vector<std::string>&) {
+        engine::Log::Info("playtest: an address would open in the browser");
+        return true;
+    });
     std::string line;
     while (!host->QuitRequested() && std::getline(std::cin, line)) {
         if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -122,13 +122,15 @@ void Engine::Frame(double dt, bool draw) {
 }
 
 void Engine::FrameFromClock(double targetFps, bool draw) {
+    if (targetFrameRate_) targetFps = *targetFrameRate_ >= kUncapped ? 0 : *targetFrameRate_;
     Clock& clock = *services_.clock;
     double now = clock.Seconds();
     if (nextFrameAt_ > now) {
         clock.SleepUntil(nextFrameAt_);
         now = clock.Seconds();
     }
-    double dt = lastClock_ < 0 ? 1.0 / targetFps : now - lastClock_;
+    // The first frame has no predecessor to measure from; an uncapped one counts as 1/60 s.
+    double dt = lastClock_ < 0 ? 1.0 / (targetFps > 0 ? targetFps : 60) : now - lastClock_;
     lastClock_ = now;
     double period = targetFps > 0 ? 1.0 / targetFps : 0;
     // A frame that ran late starts the next one at once instead of trying to catch up.

@@ -96,8 +96,15 @@ public:
 
     /// One frame of `dt` real seconds. `draw` runs the drawing phase.
     void Frame(double dt, bool draw = true);
-    /// One frame timed by the clock (the real loop); sleeps until the frame's start is due.
+    /// One frame timed by the clock (the real loop); sleeps until the frame's start is due. The
+    /// rate is `targetFps` until the game sets a target of its own (below).
     void FrameFromClock(double targetFps, bool draw = true);
+    /// The rate the real loop paces itself to from now on; 0 or less, or `kUncapped`, runs frames
+    /// back to back. Frames stepped by hand (`Frame`) are never paced.
+    static constexpr int kUncapped = 2147483647;
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    /// The rate set by the game, or nothing while the loop's own rate holds.
+    std::optional<int> TargetFrameRate() const { return targetFrameRate_; }
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
     /// Runs the quit hooks and ends every object. Called by the destructor when not done before.
@@ -155,6 +162,7 @@ private:
     double lastLogicMs_ = 0, lastDrawMs_ = 0;
     double nextFrameAt_ = -1;
     double lastClock_ = -1;
+    std::optional<int> targetFrameRate_;
     bool quitRequested_ = false;
     bool shutDown_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "backend/os_ad_config.h"
 #include "engine/platform/log.h"
+#include "engine/platform/system.h"
 #include "engine/scene/engine.h"
 #include "standins/desktop_host/demo_ad_overlay.h"
 #include "standins/desktop_host/host_object.h"
@@ -164,6 +165,17 @@ void DesktopHost::MakeObjects() {
             return {};
         });
 
+    // The page goes to the system's browser, which checks it is a web address and starts no shell.
+    // The address carries the advertising id, so the journal leaves it out.
+    browserBridge_ = std::make_shared<HostObject>(kBrowserClass);
+    browserBridge_->On("openBrowser", [this](const Args& args) -> Value {
+        std::string url = Arg<std::string>("openBrowser", args, 0);
+        if (!Arg<ObjectRef>("openBrowser", args, 1)) throw JavaError("openBrowser was given no activity");
+        Note("JsBridge.openBrowser");
+        engine::OpenAddress(url);
+        return {};
+    });
+
     deviceHandle_ = std::make_shared<HostObject>(kDeviceClass);
     deviceHandle_
         ->On("init",
@@ -189,6 +201,7 @@ void DesktopHost::MakeObjects() {
 
 Value DesktopHost::CallStatic(std::string_view className, std::string_view method, const Args& args) {
     if (className == kBridgeClass && method == "getInstance") return ObjectRef(gameBridge_);
+    if (className == kBrowserClass && method == "getInstance") return ObjectRef(browserBridge_);
     if (className == kDeviceClass && method == "getInstance") return ObjectRef(deviceHandle_);
     if (className == kAdvertisingClass && method == "getAdvertisingIdInfo") {
         Arg<ObjectRef>(method, args, 0);

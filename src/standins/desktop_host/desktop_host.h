@@ -2,8 +2,8 @@
 // The native side of the app on a desktop: it answers the Java calls the game's bridges make, as
 // the phone's native layer would. It delivers a made-up device record, attribution data and query
 // ids from a thread of its own, plays a stand-in ad over the running scene, asks the configured
-// backend for the reward of a watched rewarded ad, and turns a process kill into a restart the
-// game arranges.
+// backend for the reward of a watched rewarded ad, hands pages the game wants shown in a browser to
+// the system's browser, and turns a process kill into a restart the game arranges.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +36,7 @@ public:
     static constexpr const char* kAdListener = "com.tool.myAd.listener.GameAdBridgeListener";
     static constexpr const char* kHostListener = "com.bridge.and.listener.GameBridgeListener";
     static constexpr const char* kDeviceListener = "com.tool.deviceinfo.listener.DeviceInfoListener";
+    static constexpr const char* kBrowserClass = "com.host.player.JsBridge";
 
     DesktopHost();
     ~DesktopHost() override;
@@ -120,6 +121,7 @@ private:
     std::shared_ptr<HostObject> packageManager_;
     std::shared_ptr<HostObject> gameBridge_;
     std::shared_ptr<HostObject> deviceHandle_;
+    std::shared_ptr<HostObject> browserBridge_;
     engine::java::ObjectRef adListener_;
     engine::java::ObjectRef hostListener_;
     engine::java::ObjectRef deviceListener_;
