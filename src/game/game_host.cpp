@@ -1,5 +1,7 @@
 #include "game/game_host.h"
 
+#include <chrono>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -212,7 +214,13 @@ void GameHost::StepSimulated(bool draw) {
     engine::Input().Feed(pending_);
     pending_.clear();
     // While an answer is awaited, a simulated frame lasts as long as a real one, so servers keep up.
-    if (webSystem_->InFlight() > 0) usleep(1'000'000 / 60);
+    lastPacingMs_ = 0;
+    if (webSystem_->InFlight() > 0) {
+        const auto begin = std::chrono::steady_clock::now();
+        usleep(1'000'000 / 60);
+        lastPacingMs_ =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    }
     simulated_->Advance(1.0 / 60);
     simulatedNowMs_->store(simulated_->UnixMs());
     engine_->Frame(1.0 / 60, draw);

@@ -45,6 +45,9 @@ public:
     int RunInteractive();
     /// One frame of exactly 1/60 s on the simulated clock (the playtest driver).
     void StepSimulated(bool draw);
+    /// How long the last simulated step stood still so that servers keep up (0 when nothing was
+    /// awaited): time that belongs to the outside world, not to the frame.
+    double LastPacingMs() const { return lastPacingMs_; }
     /// Hands window-space input to the engine as if the window had reported it.
     void Inject(const engine::InputEvent& event);
 
@@ -74,6 +77,7 @@ private:
     engine::SimulatedClock* simulated_ = nullptr;
     /// The simulated wall clock as the demo backend's threads read it; moved on every frame.
     std::shared_ptr<std::atomic<int64_t>> simulatedNowMs_;
+    double lastPacingMs_ = 0;
     std::unique_ptr<engine::PreferenceStore> prefs_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::Renderer> renderer_;

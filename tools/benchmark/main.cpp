@@ -43,6 +43,9 @@ struct Series {
 struct Play {
     Series logic, draw, frame, calls;
     int taps = 0;
+    /// Frames whose logic or whole frame took longer than this are listed as they happen; 0: none.
+    double listSlowerThan = 0;
+    const char* name = "";
 };
 
 constexpr const char* kBlenderButton = "propBlender";
@@ -99,12 +102,17 @@ bool Run(game::Options options, int levels, bool drawing, bool busy, Play& play,
         auto begin = std::chrono::steady_clock::now();
         host->StepSimulated(drawing);
         if (drawing) host->GetWindow().WaitForDrawing();
+        // A frame that waited for a server stood still for a real 1/60 s; that is not the game's time.
         double whole =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() -
+            host->LastPacingMs();
         play.logic.values.push_back(engine.LastLogicMs());
         play.draw.values.push_back(whole - engine.LastLogicMs());
         play.frame.values.push_back(whole);
         play.calls.values.push_back(host->GetRenderSystem().DrawCalls());
+        if (play.listSlowerThan > 0 && std::max(whole, engine.LastLogicMs()) > play.listSlowerThan)
+            std::printf("slow %s frame %zu: logic %.1f ms, whole %.1f ms\n", play.name,
+                        play.frame.values.size(), engine.LastLogicMs(), whole);
     };
     int won = 0;
     const int budget = 6000 * levels;
@@ -149,6 +157,8 @@ int main(int argc, char** argv) {
     app.add_option("--levels", levels, "levels to win")->check(CLI::Range(1, 50));
     app.add_option("--seed", seed, "random seed");
     app.add_option("--size", size, "drawing size WxH");
+    double slow = 0;
+    app.add_option("--list-slow", slow, "list the frames slower than this many milliseconds");
     CLI11_PARSE(app, argc, argv);
 
     game::Options options;
@@ -165,6 +175,10 @@ int main(int argc, char** argv) {
     // between frames, which slows the logic of drawn frames; both figures are printed. A third,
     // drawn run keeps the blender and bomb chains going from a later level.
     Play quiet, drawn, busy;
+    quiet.name = "undrawn";
+    drawn.name = "drawn";
+    busy.name = "busy";
+    quiet.listSlowerThan = drawn.listSlowerThan = busy.listSlowerThan = slow;
     std::string error;
     if (!Run(options, levels, false, false, quiet, error) ||
         !Run(options, levels, true, false, drawn, error) || !Run(options, levels, true, true, busy, error)) {
