@@ -38,9 +38,9 @@ glm::vec4 FPSWatcher::RateColour(float fps) {
 }
 
 void FPSWatcher::Wake() {
-    // Both statics end with the engine, so the next one starts unmeasured.
-    KluvUtils::ResetWithEngine([] { f_Fps = 0.f, requestedFrameRate_ = 0; });
-    if (SetTargetFrameRate) requestedFrameRate_ = targetFrameRate;
+    // The measure ends with the engine, so the next one starts unmeasured.
+    KluvUtils::ResetWithEngine([] { f_Fps = 0.f; });
+    if (SetTargetFrameRate) engine::Engine::Current().SetTargetFrameRate(targetFrameRate);
     f_LastInterval = RealTime();
     i_Frames = 0;
     MakeLabel();

@@ -19,14 +19,10 @@ public:
     /// Real time of the last measure, and the frames counted since.
     double f_LastInterval = 0;
     int i_Frames = 0;
-    /// When set, the rate the game is asked to run at becomes `targetFrameRate` on waking.
+    /// When set, the engine's target frame rate becomes `targetFrameRate` on waking.
     bool SetTargetFrameRate = false;
     int targetFrameRate = 60;
     bool showFPS = true;
-
-    /// The frame rate asked for by a watcher, 0 when none asked. The engine's loop has no target of
-    /// its own to set, so the program's loop reads it from here.
-    static int RequestedFrameRate() { return requestedFrameRate_; }
 
     /// The label's text for a rate: "FPS:" and two decimals.
     static std::string RateText(float fps);
@@ -43,6 +39,5 @@ private:
     void MakeLabel();
     void ShowRate();
 
-    static inline int requestedFrameRate_ = 0;
     engine::Ref<engine::TextLabel> label_;
 };

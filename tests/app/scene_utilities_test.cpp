@@ -299,7 +299,7 @@ TEST_F(SceneUtilitiesTest, FpsOverlayMeasuresOverItsIntervalAndColoursTheRate) {
     engine::TextLabel* label = watcher->Label();
     ASSERT_NE(label, nullptr);
     EXPECT_FALSE(label->IsRaycastTarget());  // it never takes a touch
-    EXPECT_EQ(FPSWatcher::RequestedFrameRate(), 0);
+    EXPECT_FALSE(engine->TargetFrameRate().has_value()) << "a watcher that governs nothing sets no rate";
     Frames(29);  // not yet more than the interval
     EXPECT_EQ(FPSWatcher::f_Fps, 0.f);
     Frames(2);
@@ -323,7 +323,7 @@ TEST_F(SceneUtilitiesTest, FpsOverlayMeasuresOverItsIntervalAndColoursTheRate) {
     governed->SetTargetFrameRate = true;
     governed->targetFrameRate = 30;
     other->SetActive(true);
-    EXPECT_EQ(FPSWatcher::RequestedFrameRate(), 30);
+    EXPECT_EQ(engine->TargetFrameRate(), 30);
 }
 
 TEST_F(SceneUtilitiesTest, SceneDataSetsTheFieldsByTheirNames) {
