@@ -24,9 +24,11 @@ void PanelTween::Slide(float fromX, float toX, bool hideAtEnd, std::function<voi
     engine::tween::Kill(engine::TweenId(panel));
     panel->SetLocalPosition({fromX, initPos.y, initPos.z});
     engine::Ref<engine::Node> self = GetNode();
+    const engine::Ref<PanelTween> tween(this);
     engine::tween::NewSequence()
         .Append(engine::tween::LocalMoveX(panel, toX, speedPop).SetEase(easePop))
-        .AppendCallback([self, hideAtEnd, callback = std::move(callback)] {
+        .AppendCallback([self, tween, hideAtEnd, callback = std::move(callback)] {
+            if (PanelTween* owner = tween.Get()) owner->slidingOut_ = false;
             if (hideAtEnd)
                 if (engine::Node* node = self.Get()) node->SetActive(false);
             if (callback) callback();
@@ -35,6 +37,7 @@ void PanelTween::Slide(float fromX, float toX, bool hideAtEnd, std::function<voi
 }
 
 void PanelTween::OnPanelTweenIn(PanelAnimateState panelState, std::function<void()> callback) {
+    slidingOut_ = false;
     GetNode()->SetActive(true);
     const float x0 = initPos.x;
     const float w = Width();
@@ -53,15 +56,20 @@ void PanelTween::OnPanelTweenIn(PanelAnimateState panelState, std::function<void
 }
 
 void PanelTween::OnPanelTweenOut(PanelAnimateState panelState, std::function<void()> callback) {
+    // A panel that is already sliding out takes no second close: starting the slide again would
+    // carry it a further width away each time and put off hiding it for as long as taps come.
+    if (slidingOut_) return;
     engine::Node* panel = centerTrans.Get();
     const float x = panel ? panel->LocalPosition().x : initPos.x;
     const float w = Width();
     switch (panelState) {
         case PanelAnimateState::MOVE_RIGHT:
-            Slide(x, x + w, true, std::move(callback));
+            slidingOut_ = true;
+            Slide(x, initPos.x + w, true, std::move(callback));
             break;
         case PanelAnimateState::MOVE_LEFT:
-            Slide(x, x - w, true, std::move(callback));
+            slidingOut_ = true;
+            Slide(x, initPos.x - w, true, std::move(callback));
             break;
         case PanelAnimateState::NONE:
             GetNode()->SetActive(false);
@@ -71,6 +79,7 @@ void PanelTween::OnPanelTweenOut(PanelAnimateState panelState, std::function<voi
 }
 
 void PanelTween::InitPanelTween(PanelAnimateState panelState, bool isShow) {
+    slidingOut_ = false;
     GetNode()->SetActive(isShow);
     engine::Node* panel = centerTrans.Get();
     if (!panel) return;

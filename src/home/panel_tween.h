@@ -28,4 +28,6 @@ private:
     void Wake() override { InitRectAndPos(); }
     float Width() const;
     void Slide(float fromX, float toX, bool hideAtEnd, std::function<void()> callback);
+
+    bool slidingOut_ = false;
 };

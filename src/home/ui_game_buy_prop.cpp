@@ -203,12 +203,12 @@ engine::Task<> UIGameBuyProp::WatchAd() {
     const E_PropType type = e_PropType;
     auto pay = [self, type] {
         UIGameBuyProp* window = self.Get();
-        if (window && !window->hasBuy && window->e_PropType == type) {
+        if (window && window->IsActiveAndEnabled() && !window->hasBuy && window->e_PropType == type) {
             window->hasBuy = true;
             window->OnAdSucc();
         } else {
-            // The window went with its scene, or shows something else now: the watched video
-            // still pays.
+            // The window went with its scene, was closed while the video played, or shows
+            // something else now: the watched video still pays.
             App::DataManager().PropDirty(type, PropServices::buy_addpropnum, true);
         }
         App::AudioManager().Play(E_AudioType::sound_common_sfx_gem, 1);

@@ -151,6 +151,27 @@ TEST_F(DailyWindowsTest, HudButtonsOpenTheirWindowOnceAtATime) {
     GlobalEvent::RemoveTarget(&opened);
 }
 
+// Taps on the task panel's close button while it slides away neither carry it further off nor put
+// off its hiding, and it opens again where it belongs.
+TEST_F(DailyWindowsTest, TaskPanelSlidesOutOnceHoweverOftenCloseIsTapped) {
+    UIGameTask* task = manager->OpenWindow<UIGameTask>(true);
+    task->Init(PanelAnimateState::MOVE_LEFT);
+    Seconds(1);
+    engine::Node* panel = task->panelTween->centerTrans.Get();
+    const float rest = panel->LocalPosition().x;
+    auto* close = task->GetNode()->Find("fit/window/closeBtn")->GetComponent<engine::Button>();
+    for (int tap = 0; tap < 3; ++tap) {
+        task->OnBtnClick(close);
+        Seconds(0.15);
+    }
+    Seconds(0.15);
+    EXPECT_FALSE(task->GetNode()->ActiveSelf()) << "hidden when the first slide ends";
+    EXPECT_NEAR(panel->LocalPosition().x, rest + panel->Rect()->Size().x, 1.f) << "one width away";
+    task->Init(PanelAnimateState::MOVE_LEFT);
+    Seconds(1);
+    EXPECT_NEAR(panel->LocalPosition().x, rest, 0.5f);
+}
+
 // A window keeps every picture on screen from a 3:4 tablet to a 9:21 phone, and its design size
 // wherever the screen is tall enough for it.
 TEST_F(DailyWindowsTest, WindowsStayWholeOnShortAndTallScreens) {

@@ -162,6 +162,26 @@ TEST_F(BuyPropTest, AWatchedVideoPaysOnePropWhenTheCongratulationsCloseAndASkipp
     EXPECT_FALSE(window->GetNode()->ActiveSelf());
 }
 
+TEST_F(BuyPropTest, AVideoWatchedAfterTheOfferWasClosedStillPaysOnceAndReportsNothing) {
+    DataManager::I().UnlockPropState(E_PropType::BigHammer);
+    UIGameBuyProp* window = Open(E_PropType::BigHammer);
+    Press(window, "groups/video");
+    Press(window, "closeBtn");
+    Seconds(1);
+    ASSERT_FALSE(window->GetNode()->ActiveSelf());
+    Answer("0");
+    EndAd(true);
+    Seconds(0.2);
+    ASSERT_TRUE(UIManager::Instance()->IsWindowOpen<UIRBGainRedBag>());
+    UIManager::Instance()->GetWindow<UIRBGainRedBag>()->Close();
+    Seconds(2);
+    EXPECT_EQ(Props(E_PropType::BigHammer), 1);
+    EXPECT_FALSE(window->GetNode()->ActiveSelf());
+    for (const std::string& problem : engine::Problems::All())
+        EXPECT_TRUE(problem.find("audio/") != std::string::npos || problem.find("atlas") != std::string::npos)
+            << problem;
+}
+
 TEST_F(BuyPropTest, ABasicPropAtZeroIsOfferedForAVideoOnlyAndFliesToItsOwnButton) {
     Coins(5000);
     UIGameBuyProp* window = Open(E_PropType::Knife);
