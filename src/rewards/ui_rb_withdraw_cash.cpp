@@ -58,10 +58,9 @@ void UIRBWithdrawCash::Open(std::function<void()> func, std::function<void()> ac
     isStartPopAnimate = true;
     if (engine::Engine::Exists()) {
         if (engine::PreferenceStore* prefs = engine::Engine::Current().Prefs()) {
-            if (prefs->GetInt(kTipPreference, 0) == 0) {
-                prefs->SetInt(kTipPreference, 1);
-                prefs->Commit();
-            }
+            // Written with the rest of the frame at its end: committing here would put part of
+            // the frame on disk, and a crash before the frame's end would leave it there.
+            if (prefs->GetInt(kTipPreference, 0) == 0) prefs->SetInt(kTipPreference, 1);
         }
     }
     m_func = std::move(func);

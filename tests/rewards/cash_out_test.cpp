@@ -417,11 +417,15 @@ TEST_F(CashOutTest, FlagIsFetchedWhenTheCacheHoldsOnlyLogos) {
     EXPECT_EQ(body->iconCountry->GetSprite(), nullptr) << "no picture came";
 }
 
-TEST_F(CashOutTest, FirstOpeningWritesTheTipPreferenceOnce) {
+TEST_F(CashOutTest, FirstOpeningWritesTheTipPreferenceOnceWithTheRestOfItsFrame) {
     ASSERT_FALSE(prefs->HasKey(UIRBWithdrawCash::kTipPreference));
-    OpenWith(Info({Provider(1, 1)}));
+    backend.withdrawalInfo.Add(Info({Provider(1, 1)}));
+    prefs->SetInt("changed earlier in the frame", 1);
+    window->Open({}, {});
     EXPECT_EQ(prefs->GetInt(UIRBWithdrawCash::kTipPreference), 1);
-    EXPECT_FALSE(prefs->HasPendingChanges()) << "written through at once";
+    EXPECT_TRUE(prefs->HasPendingChanges()) << "committed in the middle of a frame, with part of it";
+    Seconds(0.5);
+    EXPECT_FALSE(prefs->HasPendingChanges()) << "the frame's end writes it";
     prefs->SetInt(UIRBWithdrawCash::kTipPreference, 7);
     OpenWith(Info({Provider(1, 1)}));
     EXPECT_EQ(prefs->GetInt(UIRBWithdrawCash::kTipPreference), 7);

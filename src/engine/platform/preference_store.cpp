@@ -23,7 +23,10 @@ double ShortestDouble(float value) { return std::strtod(fmt::format("{}", value)
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {}
+PreferenceStore::PreferenceStore(sqlite3* db, std::filesystem::path file) : db_(db), file_(std::move(file)) {
+    if (const char* counter = std::getenv("TJ_PREFS_COMMIT_COUNTER"); counter && *counter && !file_.empty())
+        commitCounter_ = counter;
+}
 
 PreferenceStore::~PreferenceStore() {
     if (upsert_ && delete_ && HasPendingChanges()) Commit();
@@ -98,6 +101,9 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Commit() {
     if (!HasPendingChanges()) return true;
+    // A retry after a failure counts the commit it retries, not one more.
+    if (commitCounter_ && !pending_.contains(*commitCounter_))
+        SetInt(*commitCounter_, GetInt(*commitCounter_) + 1);
     std::string why;
     if (WritePending(&why)) {
         pending_.clear();

@@ -57,6 +57,10 @@ public:
     /// Writes the pending changes in one transaction. True when there was nothing to write or it was
     /// written; false when it failed and the changes are still pending. The first failure of a run
     /// logs one error line; the rest stay quiet until a commit succeeds again.
+    ///
+    /// For tests that kill the process: when the environment variable TJ_PREFS_COMMIT_COUNTER names
+    /// a key, each commit that writes also adds one to that int value in the same transaction, so
+    /// that whoever reads the file afterwards can tell which commit it holds.
     bool Commit();
     bool HasPendingChanges() const { return clearAll_ || !pending_.empty(); }
 
@@ -85,6 +89,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     // nullopt marks a deletion.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;
+    std::optional<std::string> commitCounter_;
     bool clearAll_ = false;
     bool failing_ = false;
     int failedCommits_ = 0;
