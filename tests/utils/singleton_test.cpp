@@ -103,11 +103,15 @@ TEST_F(SingletonTest, AssetPrefersTheAndroidVariantAndFallsBackToDefaults) {
 
 TEST_F(SingletonTest, SceneBehaviourEndsWithItsScene) {
     assets["scenes/Next"] = R"({"nodes": []})";
-    Board* first = &Board::Instance();
-    EXPECT_EQ(first->GetNode()->Name(), "[Board]");
+    // Held weakly: a new board may well be made at the address the old one freed.
+    const engine::Ref<Board> first(&Board::Instance());
+    EXPECT_EQ(first.Get()->GetNode()->Name(), "[Board]");
     ASSERT_TRUE(engine->Scenes().LoadScene("Next"));
     Frames();
-    EXPECT_NE(&Board::Instance(), first);
+    EXPECT_EQ(first.Get(), nullptr) << "the first board ended with its scene";
+    const engine::Ref<Board> second(&Board::Instance());
+    EXPECT_NE(second.Get(), nullptr);
+    EXPECT_EQ(second.Get()->GetNode()->Name(), "[Board]");
 }
 
 struct Saved {
