@@ -2,6 +2,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -21,6 +23,14 @@ void SetUserProperty(const std::string& key, const std::string& value) {
 
 void TrackFlag(const char* name) {
     AnalyticsManager::Instance().TrackEvent(name, AnalyticsProperties{{name, "true"}});
+}
+
+// The keys reported as user properties: campaign data, nothing of the device.
+constexpr std::string_view kWatchedKeys[] = {"ad_network", "campaign_id", "campaign_name", "creative_name",
+                                             "site_id"};
+
+bool IsWatchedKey(std::string_view key) {
+    return std::find(std::begin(kWatchedKeys), std::end(kWatchedKeys), key) != std::end(kWatchedKeys);
 }
 
 }  // namespace
@@ -53,7 +63,8 @@ void OSGameManager::SubscribeImpressions(const std::map<std::string, std::string
     engine::Log::Info("tenjin信息上报数数的数据开始");
     for (const auto& [key, value] : properties) {
         tenjinProperties[key] = value;
-        engine::Log::Info(" tenjin信息 +  {}  + {}", value, key);
+        // Other keys of the delivery may name the advertising id: only their name is logged.
+        engine::Log::Info(" tenjin信息 +  {}  + {}", IsWatchedKey(key) ? std::string_view(value) : "", key);
     }
     GetAttributionInfo();
 }

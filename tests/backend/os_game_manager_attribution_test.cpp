@@ -51,9 +51,16 @@ TEST_F(AttributionTest, FirstAdSendsTheDeviceRiskReportOncePerInstallation) {
 }
 
 TEST_F(AttributionTest, DeliveredKeysAreSetAtOnceAndMissingOnesBecomeUnknownAfterTwentySeconds) {
-    manager->SubscribeImpressions({{"ad_network", "organic"}, {"extra", "kept"}});
+    manager->SubscribeImpressions({{"ad_network", "organic"}, {"advertising_id", "5f1e-device-id"}});
     EXPECT_EQ(Sent(), std::vector<std::string>{"user ad_network=organic"});
-    EXPECT_EQ(manager->tenjinProperties.at("extra"), "kept");
+    EXPECT_EQ(manager->tenjinProperties.at("advertising_id"), "5f1e-device-id");
+    // Kept, but a key that is not reported names the device: its value stays out of the log.
+    bool campaignLogged = false;
+    for (const std::string& line : logLines) {
+        EXPECT_EQ(line.find("5f1e-device-id"), std::string::npos) << line;
+        campaignLogged = campaignLogged || line.find("organic") != std::string::npos;
+    }
+    EXPECT_TRUE(campaignLogged);
 
     Seconds(19.5);
     EXPECT_EQ(sent.size(), 1u);

@@ -84,6 +84,9 @@ TEST_F(TypewriterTest, PartialTextAlwaysClosesTheOpenTag) {
     };
     for (const auto& [text, steps] : {
              Case{"<b>xy</b>", {"<b>x</b>", "<b>xy</b>"}},
+             // Any known closer ends the open run, whichever tag opened it.
+             Case{"<i>c</i>d", {"<i>c</i>", "<i>c</i>d"}},
+             Case{"<b>e</size>f", {"<b>e</b>", "<b>e</size>f"}},
              // The colour tag's ">" is a step of its own: first an empty coloured run.
              Case{"<color=#FF0000FF>z</color>", {"<color=#FF0000FF></color>", "<color=#FF0000FF>z</color>"}},
              Case{"a<size=40>b</size>", {"a", "a<size=40>b</size>"}},
