@@ -61,6 +61,10 @@ TEST_F(I18nAssetsTest, ShippedFilesLoadWithoutProblemsAndServeEveryLanguage) {
         EXPECT_FALSE(i18n.GetValue("^gallery_about").empty()) << LanguageName(code);
     }
     i18n.setLanguage(LanguageCode::EN);
+    // Keys the code builds from a number rather than names in a template: the level's four praises.
+    engine::Problems::Clear();
+    for (int i = 0; i < 4; ++i) EXPECT_NE(i18n.GetValue("combo_" + std::to_string(i)), "") << i;
+    EXPECT_EQ(engine::Problems::All(), std::vector<std::string>{});
     EXPECT_EQ(i18n.GetValue("gallery_counter", {"3"}, ""), "Taps: 3");
     EXPECT_EQ(i18n.GetValue("GalleryList", "grape", "name", ""), "Grape");
     EXPECT_EQ(i18n.GetValue("lang_" + std::string(LanguageName(LanguageCode::PH))), "Filipino");
