@@ -36,8 +36,8 @@ struct LevelPlayLinks {
     /// A tool-prop button: refreshed, and its prop used once at no cost.
     std::function<void(engine::Node* propButton)> refreshPropButton;
     std::function<void(engine::Node* propButton)> triggerPropDemo;
-    /// The atlas frame of a prop's picture.
-    std::function<std::string(E_PropType)> propSprite;
+    /// The sprite of a prop's picture in the given atlas; empty for a prop without one.
+    std::function<std::string(std::string_view atlas, E_PropType)> propSprite;
     /// The coin flight from a world point to the coin counter (changes no balance).
     std::function<void(const glm::vec3& start)> flyCoins;
     /// The daily task toasts of the overlay (emptied at level start, pool reset on leaving).

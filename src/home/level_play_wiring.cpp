@@ -6,6 +6,7 @@
 #include "level/game_manager.h"
 #include "level/prop_item.h"
 #include "level/props/prop_btn.h"
+#include "level/props/prop_services.h"
 #include "level/s_task_info.h"
 #include "level/ui_cup_item.h"
 #include "utils/events/global_event.h"
@@ -52,6 +53,9 @@ void InstallLevelPlayLinks() {
     };
     links.refreshPropButton = [](engine::Node* button) {
         if (auto* owner = button ? button->GetComponent<PropBtn>() : nullptr) owner->RefreshPropData();
+    };
+    links.propSprite = [](std::string_view atlas, E_PropType type) {
+        return PropServices::GetSpriteByType(atlas, type);
     };
     links.triggerPropDemo = [](engine::Node* button) {
         // The demonstration use is free: the prop's count stays as it was.

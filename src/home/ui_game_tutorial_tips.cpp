@@ -27,9 +27,8 @@ void UIGameTutorialTips::Init(const glm::vec3& itemPosition, E_PropType propType
     }
     e_PropType = propType;
     LevelPlayLinks& level = LevelPlayLinks::I();
-    const std::string frame = level.propSprite ? level.propSprite(propType) : std::string();
-    if (!frame.empty()) {
-        const std::string sprite = itemAtlas.empty() ? frame : itemAtlas + "/" + frame;
+    const std::string sprite = level.propSprite ? level.propSprite(itemAtlas, propType) : std::string();
+    if (!sprite.empty()) {
         if (itemImage) itemImage->SetSprite(sprite);
         if (itemTipsImage) itemTipsImage->SetSprite(sprite);
     }

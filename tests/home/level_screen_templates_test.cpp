@@ -19,9 +19,9 @@
 #include "engine/ui/ui_controls.h"
 #include "home/daily_window_registration.h"
 #include "home/screen_registration.h"
+#include "level/level_order_registration.h"
 #include "level/props/big_prop_registration.h"
 #include "level/props/instant_prop_registration.h"
-#include "level/ui_cup_item.h"
 #include "rewards/cash_offer_registration.h"
 #include "support/template_sprites.h"
 #include "ui_kit/pop/pop_components.h"
@@ -29,6 +29,7 @@
 #include "ui_kit/tweens/tween_components.h"
 #include "utils/i18n/i18n_components.h"
 #include "utils/kit_engine_fixture.h"
+#include "utils/pool_components.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ protected:
         RegisterLevelInstantPropComponents();
         RegisterLevelBigPropComponents();
         RegisterRewardsCashOfferComponents();
-        engine::TypeRegistry::Register<UITaskItem>("UITaskItem");
+        KluvBehaviour::RegisterPoolComponents();
+        RegisterLevelOrderComponents();
         ASSERT_TRUE(engine->Scenes().LoadScene("Ui"));
     }
 };

@@ -61,8 +61,10 @@ protected:
                   {"name": "o0"}, {"name": "o1"}, {"name": "o2"}]}]}]})");
         Write("templates/windows/tips.json",
               std::string(R"({"name": "UIGameTutorialTips", "rect": {}, )") + pop + R"(,
-                "UIGameTutorialTips": {"touchTipsRoot": "touch", "windowRoot": "panel"},
-                "children": [{"name": "panel", "rect": {}}, {"name": "touch", "rect": {}}]})");
+                "UIGameTutorialTips": {"touchTipsRoot": "touch", "windowRoot": "panel", "itemImage": "panel/picture",
+                                       "itemAtlas": "props"},
+                "children": [{"name": "panel", "rect": {}, "children": [{"name": "picture", "Image": {}}]},
+                             {"name": "touch", "rect": {}}]})");
         Write("scenes/Game.json",
               R"({"nodes": [{"name": "Canvas", "Canvas": {}, "rect": {"size": [1080, 1920]}, "children": [
             {"name": "pop", "rect": {}, "UILayerCollect": {"mTemplateList": ["windows/win", "windows/rewards", "windows/orders", "windows/tips"]}},
@@ -238,6 +240,7 @@ TEST_F(LevelScreensTest, LevelStartDropsPopUpsALeftLevelQueued) {
 TEST_F(LevelScreensTest, OneToolTutorialALevelStartAndItsCloseUnlocksAndDemonstratesOnce) {
     auto* game = canvas->Find("hud")->GetComponent<UIGame>();
     std::vector<std::string> refreshed, demos;
+    InstallLevelPlayLinks();  // the real picture of each prop; the button links are watched below
     LevelPlayLinks::I().refreshPropButton = [&](engine::Node* button) {
         refreshed.push_back(button->Name());
     };
@@ -256,6 +259,7 @@ TEST_F(LevelScreensTest, OneToolTutorialALevelStartAndItsCloseUnlocksAndDemonstr
     UIGameTutorialTips* tips = offer();
     ASSERT_NE(tips, nullptr);
     EXPECT_EQ(tips->e_PropType, E_PropType::GoldenShovel);
+    EXPECT_EQ(tips->itemImage->SpriteName(), "props/item_1") << "the picture of the prop on offer";
     EXPECT_FLOAT_EQ(tips->touchTipsRoot->Position().x, canvas->Find("hud/props/shovel")->Position().x);
     tips->OnTouchTips();
     tips->OnTouchTips();

@@ -1,5 +1,6 @@
 // The prop buttons and the prop services: what a button shows, what a press does and costs.
 #include "engine/platform/log.h"
+#include "home/task_manager.h"
 #include "level/prop_play.h"
 #include "level/props/prop_services.h"
 #include "level/props_fixture.h"
@@ -53,10 +54,12 @@ TEST_F(PropButtonTest, PressUsesSpendsOneAndCountsOneUse) {
     SetCount(E_PropType::Knife, 3);
     PropBtn* button = Button("prop_btn_knife");
     const int uses = Quest("use_prop");
+    const int32_t daily = TaskManager::I().Data().usePropNum;
     button->propBtn.Get()->Press();
     EXPECT_EQ(Count(E_PropType::Knife), 2);
     EXPECT_EQ(Text(button), "2");
     EXPECT_EQ(Quest("use_prop"), uses + 1);
+    EXPECT_EQ(TaskManager::I().Data().usePropNum, daily + 1) << "the daily prop task counts it too";
     EXPECT_TRUE(button->GetNode()->GetComponent<PropItem>()->isDie()) << "the knife is cutting";
     EXPECT_TRUE(button->GetNode()->GetChild(0)->ActiveSelf()) << "its trigger glow is on";
 }

@@ -7,6 +7,7 @@
 #include "app/e_easy_poll_type.h"
 #include "app/easy_pool_mgr.h"
 #include "engine/platform/log.h"
+#include "home/task_manager.h"
 #include "home/weekly_quest_manager.h"
 #include "level/prop_ctrl.h"
 #include "level/prop_item.h"
@@ -71,6 +72,7 @@ void PropServices::UseProp(engine::Component* caller, E_PropType e_PropType, eng
     if (IsBasicProp(e_PropType)) App::DataManager().PropDirty(e_PropType, -1, true);
     if (const char* sound = UseSoundOf(e_PropType)) App::AudioManager().Play(sound, 1);
     WeeklyQuestManager::I().AddQuestProgress(WeeklyQuestManager::kUseProp, 1);
+    TaskManager::I().ReportPropUsed();
 }
 
 std::string PropServices::GetSpriteByType(std::string_view atlas, E_PropType type) {
