@@ -14,6 +14,7 @@
 #include "backend/sdk_game_ad.h"
 #include "engine/platform/log.h"
 #include "engine/tween/tweens.h"
+#include "rewards/frb/frb_account_manager.h"
 #include "rewards/os_rp_ctr.h"
 #include "ui_kit/numbers/roll_number.h"
 #include "ui_kit/pop/ui_pop_animate.h"
@@ -222,6 +223,10 @@ void UIRBGainRedBag::Close() {
     if (closing_) return;
     closing_ = true;
     if (action) closedActions_.push_back(std::exchange(action, nullptr));
+    // The pending simulated amount is paid as the window leaves, with or without icons to fly it,
+    // and before a close action could open the window anew. No caller opens the window with a
+    // simulated gain yet; before the simulated balance is started the payment does nothing.
+    if (coinFGain > 0) FRBAccountManager::I().AddCurrentValue();
     engine::Ref<UIRBGainRedBag> self(this);
     if (auto* pop = GetNode()->GetComponent<KluvUI::UIPopAnimate>()) {
         pop->PopEnd([self] {
@@ -242,7 +247,6 @@ void UIRBGainRedBag::Close() {
                          UIRBFlyItem::SpawnType::Explode, OSRpCtr::E_FlyItemTag::RB);
     }
     if (coinFGain > 0) {
-        // The simulated balance grows with the flight; no caller opens the window with a gain yet.
         if (engine::Node* target = ctr->trsFRedBagRoot.Get())
             ctr->FlyItem(here - glm::vec3(0, kFlyRise, 0), target->Position(), ctr->trsEffectRoot.Get(),
                          spFRB, UIRBFlyItem::SpawnType::Explode, OSRpCtr::E_FlyItemTag::FRB);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ui_manager.h"
+#include "backend/guarded_call.h"
 #include "backend/http/i_http_wrapper.h"
 #include "backend/os_game_manager.h"
 #include "engine/platform/log.h"
@@ -92,7 +93,10 @@ engine::Task<void> UIRBWithdrawCash::RefreshData() {
     const int request = ++request_;
     manager->OpenLoading();
     ++inFlight_;
-    std::optional<WithdrawalInfoResponseData> answer = co_await manager->Http().WithdrawalInfo();
+    // An answer that cannot be read counts as none: the overlay and the count of calls on their
+    // way must not be left standing.
+    std::optional<WithdrawalInfoResponseData> answer =
+        co_await GuardedCall(manager->Http().WithdrawalInfo(), "withdrawal info");
     --inFlight_;
     manager = OSGameManager::I();
     if (!manager) co_return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "backend/guarded_call.h"
 #include "backend/http/i_http_wrapper.h"
 #include "backend/os_game_manager.h"
 #include "engine/platform/log.h"
@@ -108,8 +109,9 @@ engine::Task<> UISwitchRegin::HttpChangeCountry(engine::OwnerToken token, bool i
     manager->OpenLoading();
     ChangeCountryRequestData request;
     request.countryCode = curToChangeCountryCode;
+    // An answer that cannot be read counts as a refusal, so the confirm button works again.
     std::optional<ChangeCountryResponseData> answer =
-        co_await manager->Http().ChangeCountry(std::move(request));
+        co_await GuardedCall(manager->Http().ChangeCountry(std::move(request)), "region change");
     changing_ = false;
     // The manager may have gone with its scene while the answer was on its way.
     manager = OSGameManager::I();
@@ -136,7 +138,8 @@ void UISwitchRegin::Close() {
 engine::Task<> UISwitchRegin::GetWithdrawalInfoResponseData(engine::OwnerToken token) {
     OSGameManager* manager = OSGameManager::I();
     if (!manager) co_return;
-    std::optional<WithdrawalInfoResponseData> answer = co_await manager->Http().WithdrawalInfo();
+    std::optional<WithdrawalInfoResponseData> answer =
+        co_await GuardedCall(manager->Http().WithdrawalInfo(), "withdrawal info");
     manager = OSGameManager::I();
     if (manager && manager->HandlePublicResponse(answer, true)) {
         withdrawalInfoResponseDatas.push_back(std::move(*answer));

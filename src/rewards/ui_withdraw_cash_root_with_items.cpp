@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/ui_manager.h"
+#include "backend/guarded_call.h"
 #include "backend/http/i_http_wrapper.h"
 #include "backend/os_data_manager.h"
 #include "backend/os_game_manager.h"
@@ -319,7 +320,13 @@ void UIWithdrawCashRootWithItems::ToggleChange() {
 }
 
 void UIWithdrawCashRootWithItems::OnBtnClick(engine::Button* button) {
-    if (button && button->GetNode()->Name() == "btnWithdrawCash") BtnWithdrawCash();
+    if (!button) return;
+    const std::string& name = button->GetNode()->Name();
+    if (name == "btnWithdrawCash")
+        BtnWithdrawCash();
+    else if (name == "btnAd")
+        BtnAd();
+    // "btnWithdrawHelp" has no page to show yet; like the ad button it stays hidden in the layout.
 }
 
 void UIWithdrawCashRootWithItems::BtnWithdrawCash() {
@@ -374,7 +381,9 @@ engine::Task<void> UIWithdrawCashRootWithItems::GetChangeCountryList() {
     if (!manager) co_return;
     fetchingCountries_ = true;
     manager->OpenLoading();
-    std::optional<ChangeCountryResponseListData> answer = co_await manager->Http().GetChangeCountryList();
+    // An answer that cannot be read counts as none, so the region button works again.
+    std::optional<ChangeCountryResponseListData> answer =
+        co_await GuardedCall(manager->Http().GetChangeCountryList(), "country list");
     fetchingCountries_ = false;
     manager = OSGameManager::I();
     if (!manager || !manager->HandlePublicResponse(answer, true)) co_return;
@@ -387,7 +396,8 @@ engine::Task<void> UIWithdrawCashRootWithItems::GetChangeCountryList() {
 engine::Task<void> UIWithdrawCashRootWithItems::AdvanceGetChangeCountryList() {
     OSGameManager* manager = OSGameManager::I();
     if (!manager) co_return;
-    std::optional<ChangeCountryResponseListData> answer = co_await manager->Http().GetChangeCountryList();
+    std::optional<ChangeCountryResponseListData> answer =
+        co_await GuardedCall(manager->Http().GetChangeCountryList(), "country list prefetch");
     manager = OSGameManager::I();
     if (!manager || !manager->HandlePublicResponse(answer, false)) co_return;
     manager->changeCountryListData.detail = answer->data.detail;

@@ -60,6 +60,8 @@ public:
     const PaymentProviderItem* GetSelectWithDrawPaymentProviderItemData() const;
 
     void ToggleChange();
+    /// "btnWithdrawCash" checks and opens the form. The layout also holds an ad button and a help
+    /// button for offers the screen does not make yet: both are hidden and their taps do nothing.
     void OnBtnClick(engine::Button* button);
     void BtnWithdrawCash();
     void BtnAd() {}

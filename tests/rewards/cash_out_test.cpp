@@ -6,10 +6,12 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/async/waits.h"
 #include "engine/net/web_system.h"
 #include "engine/net/web_transport.h"
 #include "engine/platform/log.h"
@@ -25,6 +27,7 @@
 #include "rewards/ui_rb_withdraw.h"
 #include "rewards/ui_rb_withdraw_cash.h"
 #include "rewards/ui_sdk_ad_loading_tip.h"
+#include "rewards/ui_switch_regin.h"
 #include "rewards/ui_withdraw_cash_item.h"
 #include "rewards/ui_withdraw_cash_root_with_items.h"
 #include "rewards/uisdk_rb_tips_ctr.h"
@@ -105,6 +108,56 @@ WithdrawalInfoResponseData Info(std::vector<PaymentProviders> providers, int coi
     answer.data.paymentProviders = std::move(providers);
     return answer;
 }
+
+/// The scripted backend, except that the calls marked answer a frame later with text that cannot
+/// be read, as a garbled or foreign answer would.
+class Unreadable final : public IHttpWrapper {
+public:
+    explicit Unreadable(IHttpWrapper& inner) : inner_(inner) {}
+    bool info = false, countries = false, change = false;
+
+    engine::Task<std::optional<LoginResponseData>> Login() override { return inner_.Login(); }
+    engine::Task<std::optional<InfoResponseData>> GetUserInfo() override { return inner_.GetUserInfo(); }
+    engine::Task<std::optional<ChangeCountryResponseListData>> GetChangeCountryList() override {
+        return countries ? Garbled<ChangeCountryResponseListData>() : inner_.GetChangeCountryList();
+    }
+    engine::Task<std::optional<ChangeCountryResponseData>> ChangeCountry(
+        ChangeCountryRequestData d) override {
+        return change ? Garbled<ChangeCountryResponseData>() : inner_.ChangeCountry(std::move(d));
+    }
+    engine::Task<std::optional<RewardResponseData>> Reward(RewardRequestData d) override {
+        return inner_.Reward(std::move(d));
+    }
+    engine::Task<std::optional<WithdrawalResponseData>> Withdrawal(WithdrawalRequestData d) override {
+        return inner_.Withdrawal(std::move(d));
+    }
+    engine::Task<std::optional<WithdrawalRecordResponseData>> WithdrawalRecord(
+        WithdrawalRecordRequestData d) override {
+        return inner_.WithdrawalRecord(std::move(d));
+    }
+    engine::Task<std::optional<WithdrawalInfoResponseData>> WithdrawalInfo() override {
+        return info ? Garbled<WithdrawalInfoResponseData>() : inner_.WithdrawalInfo();
+    }
+    engine::Task<std::optional<WithdrawalOrderQueryResponseData>> WithdrawalOrderQuery() override {
+        return inner_.WithdrawalOrderQuery();
+    }
+    engine::Task<std::optional<ADStrategyResponseData>> Strategy(ADStrategyRequestData d) override {
+        return inner_.Strategy(std::move(d));
+    }
+    engine::Task<std::optional<IpInfoResponseData>> IpInfo() override { return inner_.IpInfo(); }
+    engine::Task<std::optional<ProductReferralResponseData>> ProductReferral() override {
+        return inner_.ProductReferral();
+    }
+    engine::Task<void> Push(PushRecord d) override { return inner_.Push(std::move(d)); }
+
+private:
+    template <class R>
+    static engine::Task<std::optional<R>> Garbled() {
+        co_await engine::NextFrame();
+        throw std::runtime_error("the answer is not a record");
+    }
+    IHttpWrapper& inner_;
+};
 
 class CashOutTest : public test_support::RewardSceneTest {
 protected:
@@ -457,3 +510,72 @@ TEST(CashOutColour, HexTextBecomesAnOpaqueColourAndAnythingElseGrey) {
 }
 
 }  // namespace
+
+TEST_F(CashOutTest, UnreadableAnswersCountAsNoneAndLeaveTheScreenUsable) {
+    Unreadable garbled(backend);
+    earning->httpWrapper = &garbled;
+
+    // The withdrawal info: nothing shows and the overlay goes, and the next opening works.
+    garbled.info = true;
+    window->Open({}, {});
+    Seconds(0.5);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(Loading());
+    garbled.info = false;
+    OpenWith(Info({Provider(1, 2)}));
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(Cells().size(), 2u);
+
+    // The country list behind the region button: the button asks again on the next press.
+    earning->changeCountryListData.detail.clear();
+    garbled.countries = true;
+    body->OnButtonClickSwitch();
+    Seconds(0.5);
+    EXPECT_FALSE(Loading());
+    EXPECT_FALSE(windows->IsWindowOpen<UISwitchRegin>());
+    garbled.countries = false;
+    ChangeCountryResponseListData list;
+    list.code = "2000";
+    list.data.detail.resize(1);
+    list.data.detail[0].countryCode = "XC";
+    list.data.detail[0].countryName = "Xland";
+    backend.countryList.Add(list);
+    body->OnButtonClickSwitch();
+    Seconds(0.5);
+    ASSERT_TRUE(windows->IsWindowOpen<UISwitchRegin>());
+    UISwitchRegin* regions = windows->GetWindow<UISwitchRegin>();
+
+    // The change itself: refused, the window stays and its confirm sends again.
+    garbled.change = true;
+    regions->OnButtonClickConfirm();
+    Seconds(0.5);
+    EXPECT_FALSE(Loading());
+    EXPECT_TRUE(regions->GetNode()->ActiveSelf());
+    garbled.change = false;
+    ChangeCountryResponseData changed;
+    changed.code = "2000";
+    backend.changeCountry.Add(changed);
+    backend.withdrawalInfo.Add(Info({Provider(1, 3)}));
+    regions->OnButtonClickConfirm();
+    Seconds(0.5);
+    EXPECT_EQ(backend.countryChanges.size(), 1u);
+    EXPECT_EQ(Cells().size(), 3u) << "the accepted change refreshed the screen";
+    earning->httpWrapper = &backend;
+}
+
+TEST_F(CashOutTest, TheAdAndHelpButtonsStayHiddenAndTheirTapsDoNothing) {
+    OpenWith(Info({Provider(1, 2)}, 50, 20));
+    ASSERT_EQ(Cells().size(), 2u);
+    Cells()[0]->Toggle()->SetIsOn(true);
+    for (const char* name : {"btnAd", "btnWithdrawHelp"}) {
+        engine::Node* node = body->GetNode()->FindDeep(name);
+        ASSERT_NE(node, nullptr) << name;
+        EXPECT_FALSE(node->ActiveSelf()) << name;
+        body->OnBtnClick(node->GetComponent<engine::Button>());
+        EXPECT_TRUE(Toasts().empty()) << name;
+        EXPECT_EQ(Form(), nullptr) << name;
+    }
+    // The withdraw button beside them still opens the form for the chosen option.
+    body->OnBtnClick(body->GetNode()->FindDeep("btnWithdrawCash")->GetComponent<engine::Button>());
+    EXPECT_NE(Form(), nullptr);
+}

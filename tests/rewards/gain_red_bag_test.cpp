@@ -17,6 +17,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_controls.h"
+#include "rewards/frb/frb_account_manager.h"
+#include "rewards/frb/frb_data_config.h"
+#include "rewards/frb/frb_data_design.h"
 #include "rewards/os_rp_ctr.h"
 #include "rewards/rewards_fx_registration.h"
 #include "rewards/ui_rb_fly_item.h"
@@ -163,6 +166,33 @@ TEST_F(GainRedBagTest, WithEarningOffNothingShowsNothingFliesAndTheActionStillRu
     Seconds(3);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(*refreshes, 0);
+}
+
+TEST_F(GainRedBagTest, ASimulatedGainIsPaidOnceAsTheWindowLeavesAndFliesToItsBalance) {
+    FRBDataConfig::I().InitBegin();
+    FRBAccountManager& account = FRBAccountManager::I();
+    account.InitBegin(R"({"balance": 100})");
+    FRBDataDesign::I().InitBegin("");
+    account.InitEnd();
+    account.curNumber = 12;
+    Node* simulated = Node::Create("simulated", effects->Parent());
+    OSRpCtr::I()->trsFRedBagRoot = simulated;
+    int* refreshes = Count(OSEvents::FRB_Refresh);
+
+    window->Open(false, 12, {});
+    window->Close();
+    window->Close();
+    EXPECT_EQ(account.balance(), 112) << "the pending amount is paid once";
+    EXPECT_TRUE(account.isDirty);
+    EXPECT_EQ(Flights(), 2u) << "the red bag and the simulated gain both fly";
+    Seconds(3);
+    EXPECT_GE(*refreshes, 5);
+
+    // Without a gain nothing is paid, whatever amount is pending.
+    window = UIManager::Instance()->OpenWindow<UIRBGainRedBag>();
+    window->Open(false, 0, {});
+    window->Close();
+    EXPECT_EQ(account.balance(), 112);
 }
 
 TEST(PlainAmountTextTest, SumsReadAsPlainDecimals) {
