@@ -279,7 +279,7 @@ Json CupPoints() {
     Json cups = Json::array();
     cups.push_back(Json{{"name", "cups1"}, {"active", false}, {"children", points({0})}});
     cups.push_back(Json{{"name", "cups2"}, {"active", false}, {"children", points({-2.2, 2.2})}});
-    cups.push_back(Json{{"name", "cups3"}, {"active", false}, {"children", points({-3.4, 0, 3.4})}});
+    cups.push_back(Json{{"name", "cups3"}, {"active", false}, {"children", points({-3.0, 0, 3.0})}});
     return Json{{"name", "cupPoints"}, {"children", cups}};
 }
 
