@@ -1,7 +1,9 @@
 #include "game/game_host.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -24,8 +26,10 @@
 #include "engine/platform/data_dir.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preference_store.h"
+#include "engine/render/picture_preloader.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -55,6 +59,10 @@ std::unique_ptr<GameHost> GameHost::Create(const Options& options, std::string* 
 }
 
 bool GameHost::Start(const Options& options, std::string* error) {
+    // Pictures pass through buffers of many megabytes while they load. Left to itself the C library
+    // raises its threshold for mapping such buffers after the first is freed, so later ones come
+    // from the heap and stay resident after use; a fixed threshold hands each back when freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     auto data = engine::PrepareDataDir(options.dataDir, error);
     if (!data) return false;
     dataDir_ = *data;
@@ -106,7 +114,7 @@ bool GameHost::Start(const Options& options, std::string* error) {
 
     audio_ = options.playtest ? engine::AudioDevice::OpenSilent() : engine::AudioDevice::OpenDefault();
 
-    std::filesystem::path assets = ExecutableDir() / "assets";
+    std::filesystem::path assets = options.assetDir.value_or(ExecutableDir() / "assets");
     resources_ =
         std::make_unique<engine::Resources>(std::vector<std::filesystem::path>{assets, assets / "data"});
 
@@ -124,6 +132,26 @@ bool GameHost::Start(const Options& options, std::string* error) {
     webSystem_ = std::make_unique<engine::WebSystem>(*web_);
     engine::Input().SetTextInputHook([window = window_.get()](bool on) { window->SetTextInput(on); });
     RegisterEverything(*resources_, *renderer_, *audio_);
+    // Every atlas is decoded on a worker from the start and uploaded one a frame while the loading
+    // screen shows, so no later scene waits for a picture.
+    preloader_ = std::make_unique<engine::PicturePreloader>();
+    for (const std::string& atlas : resources_->List("atlases", ".json")) {
+        const auto json = resources_->Resolve(atlas, {".json"});
+        const auto description = resources_->Json(atlas);
+        if (!json || !description || !description->is_object() || !description->contains("image") ||
+            !(*description)["image"].is_string())
+            continue;
+        // Only a picture beside or below its description, as the atlas itself accepts.
+        const std::filesystem::path image((*description)["image"].get<std::string>());
+        if (image.empty() || !image.is_relative() ||
+            std::find(image.begin(), image.end(), std::filesystem::path("..")) != image.end())
+            continue;
+        const std::filesystem::path picture = json->parent_path() / image;
+        preloadedAtlas_[picture.lexically_normal().string()] = atlas;
+    }
+    std::vector<std::string> pictures;
+    for (const auto& [picture, atlas] : preloadedAtlas_) pictures.push_back(picture);
+    preloader_->Queue(pictures);
     if (!options.settings.adConfigOverride.empty() &&
         !OSAdConfigManager::Instance().ApplyOverride(
             nlohmann::ordered_json::parse(options.settings.adConfigOverride), error))
@@ -182,7 +210,18 @@ void ExecuteAgain(char** argv) {
     std::perror("cannot start again");
 }
 
+void GameHost::UploadPreloaded() {
+    if (!preloader_) return;
+    if (auto picture = preloader_->NextDecoded()) {
+        resources_->Load<engine::SpriteAtlas>(preloadedAtlas_[*picture]);
+        // Whatever the atlas did not take (it was loaded already, or its description is broken).
+        preloader_->Take(*picture);
+    }
+    if (preloader_->Outstanding() == 0) preloader_.reset();
+}
+
 GameHost::~GameHost() {
+    preloader_.reset();
     // The engine ends before the window and renderer whose resources its objects hold.
     if (engine_) engine_->Shutdown();
     engine::java::SetRuntime(nullptr);
@@ -223,7 +262,9 @@ void GameHost::StepSimulated(bool draw) {
     }
     simulated_->Advance(1.0 / 60);
     simulatedNowMs_->store(simulated_->UnixMs());
+    UploadPreloaded();
     engine_->Frame(1.0 / 60, draw);
+    if (draw) window_->Swap();
 }
 
 int GameHost::RunInteractive() {
@@ -236,6 +277,7 @@ int GameHost::RunInteractive() {
         }
         engine::Input().Feed(pending_);
         pending_.clear();
+        UploadPreloaded();
         engine_->FrameFromClock(60);
         window_->Swap();
     }

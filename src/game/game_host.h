@@ -3,6 +3,7 @@
 // store, window, renderer, sound, resources, the engine and its systems, and the first scene.
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ class WebClient;
 class WebSystem;
 class Clock;
 class Engine;
+class PicturePreloader;
 class PreferenceStore;
 class RenderSystem;
 class Renderer;
@@ -71,6 +73,9 @@ private:
     bool Start(const Options& options, std::string* error);
     /// Fills the backend endpoints from the settings, starting the demo backend when asked.
     void ConnectBackend(const Settings& settings);
+    /// Makes a texture of one atlas the worker has decoded, so that no scene's first frame decodes
+    /// pictures; ends the worker once every atlas is in.
+    void UploadPreloaded();
 
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Clock> clock_;
@@ -83,6 +88,9 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::AudioDevice> audio_;
     std::unique_ptr<engine::Resources> resources_;
+    std::unique_ptr<engine::PicturePreloader> preloader_;
+    /// The atlas resource of each picture file being preloaded.
+    std::map<std::string, std::string> preloadedAtlas_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderSystem> renderSystem_;
     std::unique_ptr<engine::AudioSystem> audioSystem_;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/platform/log.h"
+#include "engine/render/draw_log.h"
 #include "engine/render/gl.h"
 #include "engine/render/window.h"
 
@@ -78,6 +79,7 @@ void Renderer::BeginFrame(const FrameOptions& options) {
     gatheringPasses_.assign(1, false);
     transition_.reset();
     drawCalls_ = 0;
+    draw_log::BeginFrame();
 
     PixelRect whole{0, 0, window_.Width(), window_.Height()};
     area_ = options.area.value_or(whole);
@@ -155,6 +157,7 @@ void Renderer::EndFrame() {
     Flush();
     transition_.reset();
     lastDrawCalls_ = drawCalls_;
+    draw_log::EndFrame();
 }
 
 Image Renderer::ReadPixels() const {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/render/draw_log.h"
 #include "engine/render/gl.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -161,6 +162,7 @@ void Renderer::DrawMeshes(int pass, size_t& next) {
         for (; next < meshes_.size() && meshes_[next].first == meshPass; ++next) {
             meshes_[next].second(context);
             ++drawCalls_;
+            if (draw_log::Enabled()) draw_log::Add("pass " + std::to_string(meshPass) + ": mesh");
         }
     }
     // Back to the state the 2D batches are drawn in.
@@ -199,6 +201,15 @@ void Renderer::DrawBatch(const Batch& batch) {
     glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(batch.firstIndex) * sizeof(uint32_t)));
     ++drawCalls_;
+    if (draw_log::Enabled()) {
+        std::string keywords;
+        for (const std::string& keyword : item.material->Keywords()) keywords += " " + keyword;
+        draw_log::Add("pass " + std::to_string(item.pass) + " layer " + std::to_string(item.layer) +
+                      " order " + std::to_string(item.order) + ": " + item.material->Shader() + keywords +
+                      " [" + item.material->Name() + "] " + item.texture->Name() +
+                      (item.clip ? " clipped" : "") + ", " + std::to_string(batch.indexCount / 3) +
+                      " triangles");
+    }
 }
 
 void Renderer::ApplyMaterial(ShaderProgram& program, const Material& material) {

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
 #include <vector>
 
 #include "engine/render/gl.h"
+#include "engine/render/picture_preloader.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 void Fail(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
+
+std::atomic<int> liveTextures{0};
 
 // GL wants the texture's own pixels premultiplied; a straight copy is converted on the way.
 const uint8_t* Prepared(const uint8_t* pixels, size_t count, AlphaMode alpha, std::vector<uint8_t>& scratch) {
@@ -73,10 +77,17 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, const TextureOpt
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, const TextureOptions& options,
                                        std::string* error) {
-    auto image = LoadImageFile(path, error);
+    // A picture decoded ahead of need comes premultiplied already.
+    std::optional<Image> image;
+    AlphaMode alpha = AlphaMode::Straight;
+    if (PicturePreloader* preloader = PicturePreloader::Current()) {
+        image = preloader->Take(path);
+        if (image) alpha = AlphaMode::Premultiplied;
+    }
+    if (!image) image = LoadImageFile(path, error);
     if (!image) return nullptr;
     std::string why;
-    auto texture = FromImage(*image, options, &why);
+    auto texture = Create(image->width, image->height, image->pixels.data(), alpha, options, &why);
     if (!texture) {
         Fail(error, fmt::format("{}: {}", path, why));
         return nullptr;
@@ -85,7 +96,12 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, const TextureOpt
     return texture;
 }
 
+Texture::Texture() { ++liveTextures; }
+
+int Texture::LiveCount() { return liveTextures.load(); }
+
 Texture::~Texture() {
+    --liveTextures;
     if (handle_ && generation_ == gl::ContextGeneration()) glDeleteTextures(1, &handle_);
 }
 

@@ -35,6 +35,8 @@ public:
                                          std::string* error = nullptr);
     ~Texture();
     Texture(const Texture&) = delete;
+    /// Textures alive now, for the benchmark's look for growth.
+    static int LiveCount();
     Texture& operator=(const Texture&) = delete;
 
     /// Replaces the pixels of one rectangle (x, y from the top-left). False when the rectangle does
@@ -51,7 +53,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
 private:
-    Texture() = default;
+    Texture();
     unsigned handle_ = 0;
     uint64_t generation_ = 0;
     int width_ = 0;

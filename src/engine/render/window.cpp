@@ -174,7 +174,12 @@ void Window::SetSize(int width, int height) {
 }
 
 void Window::Swap() {
-    if (!Headless()) SDL_GL_SwapWindow(window_);
+    // Headless, the end of a frame still hands its drawing on: a software rasteriser otherwise
+    // keeps every unflushed frame's commands and buffers, and memory grows with each frame drawn.
+    if (Headless())
+        glFlush();
+    else
+        SDL_GL_SwapWindow(window_);
 }
 
 void Window::WaitForDrawing() { glFinish(); }
