@@ -29,6 +29,9 @@ struct Options {
     std::optional<uint64_t> seed;
     std::optional<int64_t> nowMs;
     std::optional<std::filesystem::path> prefsFile;
+    /// Where the assets are read from; empty: "assets" beside the executable. Tests point it at a
+    /// copy they have changed.
+    std::optional<std::filesystem::path> assetDir;
 };
 
 /// The outcome of reading the command line: run, or stop at once with an exit code (after

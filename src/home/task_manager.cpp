@@ -77,7 +77,9 @@ const TaskInfo* TaskManager::GetTaskInfoByID(int32_t id) const {
 // The table may have changed since the set was stored. The claimed and shown lists are kept: the
 // awards they stand for were paid and still count towards the set's progress award.
 void TaskManager::DropUndefinedIds() {
-    if (!definitionsBuilt_) return;
+    // A table that defines nothing could not be read (that is reported): it is no changed table,
+    // and the saved set waits for one that can.
+    if (!definitionsBuilt_ || AllTaskData.empty()) return;
     std::vector<int32_t>& set = mData.refreshTypeIDList;
     const auto kept = std::remove_if(set.begin(), set.end(), [this](int32_t id) {
         if (AllTaskData.count(id)) return false;

@@ -87,6 +87,9 @@ const QuestInfo* WeeklyQuestManager::GetQuestInfoByID(int32_t id) const {
 // The table may have changed since the set was stored; what it no longer defines cannot be shown
 // or completed. The received list is kept: the liveness it paid stays paid.
 void WeeklyQuestManager::DropUndefinedIds() {
+    // A table that defines nothing could not be read (that is reported): it is no changed table,
+    // and the saved set waits for one that can.
+    if (AllTaskData.empty()) return;
     std::vector<int32_t>& set = mData.curQuestIdList;
     const auto kept = std::remove_if(set.begin(), set.end(), [this](int32_t id) {
         if (AllTaskData.count(id)) return false;

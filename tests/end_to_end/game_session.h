@@ -31,7 +31,8 @@ class Session {
 public:
     Session(const std::filesystem::path& dataDir, uint64_t seed, const std::string& scene = "Game",
             std::optional<std::filesystem::path> prefsFile = std::nullopt,
-            std::optional<game::Settings> settings = std::nullopt) {
+            std::optional<game::Settings> settings = std::nullopt,
+            std::optional<std::filesystem::path> assetDir = std::nullopt) {
         game::Options options;
         if (settings) options.settings = *settings;
         options.playtest = true;
@@ -41,6 +42,7 @@ public:
         options.height = 960;
         options.seed = seed;
         options.prefsFile = prefsFile;
+        options.assetDir = assetDir;
         options.nowMs = 1767261600000;  // a fixed day, so daily state does not roll over mid-test
         std::string error;
         host_ = game::GameHost::Create(options, &error);

@@ -174,6 +174,18 @@ TEST_F(DailyTasksTest, IdsTheTableNoLongerHasLeaveTheSet) {
     EXPECT_NE(Stored("TaskManagerTaskData").find(R"("refreshTypeIDList":[1,2])"), std::string::npos);
 }
 
+TEST_F(DailyTasksTest, ATableThatDefinesNothingLeavesTheSavedSet) {
+    ConfigManager::taskData = {};
+    prefs->SetString("TaskManagerTaskData", R"({"refreshTypeIDList":[1,2],"passLevelNum":4})");
+    prefs->SetString("TimeTimeData",
+                     R"({"lastGameDayBeginTime":)" + std::to_string(TimeRecord::GameDayBegin(today)) + "}");
+    Startup(today);
+    Tasks().InitAllTaskInfo();
+    EXPECT_EQ(Tasks().GetRefreshTypeTaskIDs(), (std::vector<int32_t>{1, 2}));
+    SaveTick();
+    EXPECT_NE(Stored("TaskManagerTaskData").find(R"("refreshTypeIDList":[1,2])"), std::string::npos);
+}
+
 class DailyTaskDayTest : public DailyTasksTest, public ::testing::WithParamInterface<const char*> {
 protected:
     DailyTaskDayTest() { SetZone(GetParam()); }

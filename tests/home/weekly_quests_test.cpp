@@ -66,6 +66,15 @@ TEST_F(WeeklyQuestsTest, HandWrittenRecordLoads) {
     EXPECT_EQ(Quests().GetRefreshQuestRemainTime(), kWeek - kDay);
 }
 
+TEST_F(WeeklyQuestsTest, ATableThatDefinesNothingLeavesTheSavedSet) {
+    ConfigManager::questData = {};
+    StartEngine(start);
+    prefs->SetString("WeeklyQuestQuestData", R"({"curQuestIdList": [2, 1], "initTimestamp": )" +
+                                                 std::to_string(KluvUtils::TimeStamp::Now()) + "}");
+    Startup(start);
+    EXPECT_EQ(Quests().Data().curQuestIdList, (std::vector<int32_t>{2, 1}));
+}
+
 TEST_F(WeeklyQuestsTest, ProgressIsSharedByKeyAndAnnouncedInOrder) {
     ConfigManager::questData = {Quest(1, "finish_one_order", 5), Quest(2, "finish_one_order", 20)};
     Startup(start);

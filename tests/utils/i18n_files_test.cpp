@@ -149,5 +149,21 @@ TEST_F(I18nFilesTest, MalformedFilesNeverStopTheStartUp) {
     }
 }
 
+TEST_F(I18nFilesTest, AWordTableWithoutALanguageColumnIsReportedByName) {
+    for (const char* text : {"", "true", "key,Klingon\n-\nhello,Qapla\n"}) {
+        engine::Problems::Clear();
+        Write("i18n/Words.csv", text);
+        Config("i18n/Words");
+        Start();
+        const std::vector<std::string>& problems = engine::Problems::All();
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [](const std::string& problem) {
+                                    return problem.find("Words has no language column") != std::string::npos;
+                                }))
+            << "\"" << text << "\"";
+        StopEngine();
+    }
+}
+
 }  // namespace
 }  // namespace KluvUtils::I18n

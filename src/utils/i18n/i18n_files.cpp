@@ -102,6 +102,10 @@ void I18N::ReadWordTable(std::string_view name, std::string_view text) {
             _availableLangs.push_back(*code);
         }
     }
+    // Without a single language the game shows keys in place of every text: say which file it is.
+    if (std::none_of(columns.begin(), columns.end(), [](const auto& code) { return code.has_value(); }))
+        engine::Problems::Report("Localisation file " + std::string(name) +
+                                 " has no language column: none of its texts can be shown");
     // Row 1 describes the columns for people and is not read.
     for (int row = 2; row < table->RowCount(); ++row) {
         const std::string key = table->Read(row, 0);
