@@ -46,10 +46,10 @@ void Game::OnDisable() {
 }
 
 void Game::Update() {
-    // A big prop's act moves fruit about; the groups are judged once it is over.
-    if (!GameCtrl::I().IsBlockClickUIItem) GameCtrl::I().CheckBarrierGroupBrokenInterval();
     if (PropPlay::isBombState)
         PropPlay::CheckPassLv(static_cast<float>(engine::Engine::Current().GetTime().deltaTime));
+    // A big prop's act moves fruit about; the groups are judged once it is over.
+    if (!GameCtrl::I().IsBlockClickUIItem) GameCtrl::I().CheckBarrierGroupBrokenInterval();
 }
 
 void Game::OnPropClick(engine::Node* prop) { PropPlay::HandleClick_propItem(this, prop); }

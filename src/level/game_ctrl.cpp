@@ -8,11 +8,13 @@
 #include "app/easy_pool_mgr.h"
 #include "app/game_data.h"
 #include "app/node_record_ctrl.h"
+#include "app/ui_manager.h"
 #include "engine/async/waits.h"
 #include "engine/physics/physics_system.h"
 #include "engine/platform/log.h"
 #include "engine/render/scene_camera.h"
 #include "engine/tween/tweens.h"
+#include "home/ui_pass_lv_amn.h"
 #include "level/fruit_colors.h"
 #include "level/level_links.h"
 #include "level/obstacles/barrier_item_ctrl.h"
@@ -51,6 +53,10 @@ void GameCtrl::PlugLinks() {
             GameCtrl::I().PutGroupInOrder(group, rate);
     };
     props.customerPositions = [] { return GameCtrl::I().CustomerPositions(); };
+    props.openPassBanner = [] {
+        UIManager* windows = UIManager::Instance();
+        if (UIPassLvAmn* banner = windows ? windows->OpenWindow<UIPassLvAmn>() : nullptr) banner->Open();
+    };
 }
 
 glm::vec4 GameCtrl::GetColorByType(int type) { return GetFruitColorByType(type); }

@@ -13,6 +13,7 @@
 #include "level/fruit_item.h"
 #include "level/prop_ctrl.h"
 #include "level/prop_item.h"
+#include "ui_kit/tweens/press_tween.h"
 #include "utils/pool_support.h"
 
 PropPlayLinks PropPlay::links;
@@ -36,7 +37,9 @@ void PropPlay::HandleClick_propItem(engine::Component* /*caller*/, engine::Node*
         prop->SetIsDie(true);
         prop->TriggerBegin(nullptr);
         // A launcher that found no act has brought its button back to life: nothing was used.
-        if (prop->isDie()) App::DataManager().PropDirty(prop->propType, -1, true);
+        if (!prop->isDie()) return;
+        App::DataManager().PropDirty(prop->propType, -1, true);
+        if (auto* press = trsTarget->GetComponent<UIButtonItem>()) press->RunTween();
         return;
     }
     if (Linked(links.isBlockClickProp) || Linked(links.isBlockUseHandle)) return;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <numeric>
 #include <set>
 
@@ -107,6 +110,39 @@ TEST_F(ConfigTablesTest, ShippedTablesLoadCleanAndArePlayable) {
     for (int id : {101, 201, 301, 401, 501})
         EXPECT_EQ(ConfigManager::GetFruitEffect(id), ConfigManager::GetFruitEffect(id / 100 * 100 + 99));
     EXPECT_FALSE(ConfigManager::GetAllBuildingHouseSlotKeys().empty());
+}
+
+// A collected fruit that no order wants plays its juice effect from the game scene's pools; an
+// effect name without a pool would show nothing at all.
+TEST_F(ConfigTablesTest, JuiceEffectOfEverySpawnedFruitHasAPoolInTheGameScene) {
+    StartWithShippedTables();
+    std::set<std::string> pools;
+    std::function<void(const nlohmann::ordered_json&)> visit = [&](const nlohmann::ordered_json& node) {
+        if (node.is_array())
+            for (const auto& item : node) visit(item);
+        if (!node.is_object()) return;
+        if (node.contains("EasyPoolMgr") && node.contains("children"))
+            for (const auto& child : node["children"])
+                if (child.contains("BhvEasyPool")) pools.insert(child.value("name", ""));
+        for (const auto& [key, value] : node.items()) visit(value);
+    };
+    std::ifstream scene(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+                        "assets/scenes/Game.json");
+    ASSERT_TRUE(scene) << "the game scene";
+    visit(nlohmann::ordered_json::parse(scene));
+    ASSERT_FALSE(pools.empty());
+
+    std::set<int> spawned;
+    for (const auto& level : ConfigManager::I().mCsvLevel)
+        for (auto [type, weight] : Pairs(level.fruits)) spawned.insert(type);
+    ASSERT_FALSE(spawned.empty());
+    for (int type : spawned)
+        EXPECT_TRUE(pools.contains(ConfigManager::GetFruitEffect(type)))
+            << "fruit " << type << " plays " << ConfigManager::GetFruitEffect(type);
+    // The families' fallbacks too, for a fruit added without its own row.
+    for (int type : {199, 299, 399, 499, 599, 699})
+        EXPECT_TRUE(pools.contains(ConfigManager::GetFruitEffect(type)))
+            << ConfigManager::GetFruitEffect(type);
 }
 
 TEST_F(ConfigTablesTest, FirstTableOfANameWinsAndLevelsAreLookedUpByRow) {

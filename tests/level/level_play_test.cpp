@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <set>
 
+#include "app/app_registration.h"
 #include "app/game_data.h"
 #include "app/node_record_ctrl.h"
+#include "app/ui_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/fx/animator_controller.h"
+#include "home/ui_pass_lv_amn.h"
 #include "level/combo_tip.h"
 #include "level/customer.h"
 #include "level/level_play_fixture.h"
 #include "level/s_task_info.h"
+#include "utils/i18n/i18n.h"
 
 namespace {
 
@@ -109,6 +115,57 @@ TEST_F(LevelPlayTest, TheLastUnitCompletesTheLevelAndStopsTheRefill) {
     ctrl.taskInfo.clear();
     ctrl.CheckTaskComplete();
     EXPECT_FALSE(ctrl.isTaskComplete) << "a level without orders is never complete";
+}
+
+TEST_F(LevelPlayTest, TheLastUnitOpensTheLevelCompleteBanner) {
+    RegisterAppWindowComponents();
+    engine::TypeRegistry::Register<UIPassLvAmn>("UIPassLvAmn");
+    assets["templates/test/banner"] = R"({"name": "UIPassLvAmn", "rect": {}, "UIPassLvAmn": {}})";
+    assets["templates/test/windows"] = R"({"name": "ui", "children": [
+        {"name": "pop", "rect": {}, "UILayerCollect": {"mTemplateList": ["test/banner"]}},
+        {"name": "windows", "UIManager": {"layerList": ["../pop"]}}]})";
+    ASSERT_NE(engine::Instantiate("test/windows"), nullptr);
+    UIManager* windows = UIManager::Instance();
+    ASSERT_NE(windows, nullptr);
+    StartLevel("101_2");
+    Freeze();
+    Tap(Row(101, 2, {-1, -3, 0})[0]);
+    Frames(2);
+    EXPECT_FALSE(windows->IsWindowOpen<UIPassLvAmn>()) << "the juice is still flying";
+    Seconds(2.5);
+    ASSERT_TRUE(GameCtrl::I().isTaskComplete);
+    EXPECT_TRUE(windows->IsWindowOpen<UIPassLvAmn>()) << "the end phase opens the banner at once";
+}
+
+TEST_F(LevelPlayTest, ThePraiseShowsForBigGroupsAndPutsItselfAwayWhenItsAnimationEnds) {
+    assets["templates/test/praise"] = R"({"name": "combo", "active": false, "rect": {},
+        "Animator": {"controller": "animators/combo_tip"}, "ComboTip": {"comboText": "text", "maxNum": 4},
+        "children": [{"name": "text", "rect": {}, "TextLabel": {}}]})";
+    // The overlay's animator controller, read from the game's own folder.
+    auto resources = std::make_unique<engine::Resources>(std::vector<std::filesystem::path>{AssetRoot()});
+    engine::RegisterFxResources(*resources);
+    KluvUtils::I18n::I18N::I();  // a board without language tables; that is not what is judged here
+    engine::Problems::Clear();
+    engine::Node* node = engine::Instantiate("test/praise");
+    ASSERT_NE(node, nullptr);
+    auto* tip = node->GetComponent<ComboTip>();
+    ASSERT_NE(tip, nullptr);
+    tip->Show(6);
+    EXPECT_FALSE(node->ActiveSelf()) << "a group of six gets no praise";
+    tip->Show(9);
+    EXPECT_TRUE(node->ActiveSelf());
+    EXPECT_EQ(tip->mIndex, 1);
+    Seconds(1);
+    EXPECT_TRUE(node->ActiveSelf()) << "the praise is still on the screen";
+    Seconds(0.6);
+    EXPECT_FALSE(node->ActiveSelf()) << "the end of the animation puts the praise away";
+    tip->Show(13);
+    EXPECT_TRUE(node->ActiveSelf()) << "a later group shows it again";
+    EXPECT_EQ(tip->mIndex, 3);
+    // The praise texts themselves belong to the text table; the animation must have run cleanly.
+    for (const std::string& problem : engine::Problems::All())
+        EXPECT_TRUE(problem.starts_with("combo_")) << problem;
+    engine->Shutdown();
 }
 
 TEST_F(LevelPlayTest, TappingAsFastAsPossibleNeverCountsAFruitTwice) {

@@ -13,6 +13,7 @@
 #include "level/props/prop_hammer_act.h"
 #include "level/props/prop_ui_item_use.h"
 #include "level/props_fixture.h"
+#include "ui_kit/tweens/press_tween.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ TEST_F(BigPropTest, MissingActPoolIsReportedAndCostsNothing) {
     const bool wasLogging = engine::Log::Enabled();
     engine::Log::SetEnabled(true);
     PropBtn* hammer = Button("prop_btn_big_hammer");
+    auto* hammerPress = hammer->GetNode()->AddComponent<UIButtonItem>();
+    hammerPress->trsTarget = hammer->GetNode();
     Press(hammer, 2);
     engine::Log::SetEnabled(wasLogging);
     ASSERT_FALSE(errors.empty());
@@ -123,9 +126,13 @@ TEST_F(BigPropTest, MissingActPoolIsReportedAndCostsNothing) {
     EXPECT_FALSE(Blocked());
     EXPECT_FALSE(ItemOf(hammer)->isDie());
     EXPECT_FALSE(Glowing(hammer));
+    EXPECT_FALSE(hammerPress->isTween) << "a press that used nothing does not bounce the button";
     PropBtn* shovel = Button("prop_btn_golden_shovel");
+    auto* shovelPress = shovel->GetNode()->AddComponent<UIButtonItem>();
+    shovelPress->trsTarget = shovel->GetNode();
     Press(shovel, 1);
     EXPECT_NE(ActOnBoard("PropGoldenShovelActItem"), nullptr) << "other big props are not held up";
+    EXPECT_TRUE(shovelPress->isTween) << "the used button bounces";
 }
 
 TEST_F(BigPropTest, ShovelSweepsThePileForTheMostPlentifulKindWithThePhysicsHeldOnlyMeanwhile) {
