@@ -104,7 +104,9 @@ std::string PlaytestDriver::Handle(const std::string& line) {
         return Fail("not a JSON object").dump();
     }
     if (!command.is_object()) return Fail("not a JSON object").dump();
-    return Run(command).dump();
+    // Stored values and label texts may hold bytes that are not UTF-8 (a damaged store); they are
+    // answered replaced rather than ending the driver.
+    return Run(command).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void PlaytestDriver::Step(int frames, bool draw) {

@@ -338,6 +338,19 @@ Damage SpoilRecord(const fs::path& storeFile, const std::string& key, std::mt199
     return damage;
 }
 
+TEST(FuzzTest, AStoredValueThatIsNotUtf8IsAnsweredAsOneLine) {
+    const fs::path dir = fs::path(::testing::TempDir()) / "fuzz_not_utf8";
+    fs::remove_all(dir);
+    e2e::Session game(dir, 5, "Home");
+    ASSERT_TRUE(game.Ok());
+    game.Host().Prefs().SetString("spoilt", std::string("a\xff\xfe b", 5));
+    const std::string answer = game.Handle(R"({"op":"prefs"})");
+    ASSERT_EQ(answer.find('\n'), std::string::npos);
+    const json parsed = json::parse(answer);
+    EXPECT_TRUE(parsed.value("ok", false));
+    EXPECT_TRUE(parsed["prefs"].contains("spoilt"));
+}
+
 TEST(FuzzTest, ASpoiltSavedRecordLeavesTheOthersAndTheGamePlays) {
     const fs::path base = RealisticStore();
     const Reference& reference = TheReference();

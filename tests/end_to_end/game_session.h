@@ -66,6 +66,8 @@ public:
     json Tree() { return Run({{"op", "tree"}})["nodes"]; }
     json Stats() { return Run({{"op", "stats"}}); }
     json Prefs() { return Run({{"op", "prefs"}})["prefs"]; }
+    /// One command line as the driver's standard input gives it, answered as one line.
+    std::string Handle(const std::string& line) { return driver_->Handle(line); }
 
     static std::vector<Fruit> PileFruit(const json& nodes) {
         std::vector<Fruit> fruit;
