@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "rewards/os_rp_ctr.h"
-#include "utils/pool_recycle.h"
-#include "utils/pool_support.h"
 
 namespace {
 
@@ -27,12 +25,3 @@ float UIRBFlyItem::CopyScale() const { return RewardCanvasScale(GetNode()); }
 
 void UIRBFlyItem::Discard(engine::Node*) { engine::Destroy(GetNode()); }
 
-void UIRBFlyItem::CopyEnded(engine::Node* copy, glm::vec3 scale, int left) {
-    KluvUtils::PoolTicket ticket(copy);
-    if (onActEnd) onActEnd(copy);
-    if (left == 0 && onAllActEnd && ticket) onAllActEnd(copy);
-    if (!ticket) return;  // a callback already took care of it
-    KluvUtils::EndTweensOf(copy);
-    copy->SetLocalScale(scale);
-    Put(copy);
-}

@@ -6,7 +6,6 @@
 // pool is spent with its first landing icon and goes with all of them.
 //
 //   {"name": "uiRBFlyItem", "UIRBFlyItem": {"isPool": true}, "children": [{"name": "bag", "Image": {}}]}
-#include <functional>
 #include <string_view>
 
 #include "ui_kit/fly/fly_item.h"
@@ -15,16 +14,12 @@ class UIRBFlyItem : public KluvUI::FlyEmitter {
 public:
     static constexpr std::string_view kTypeName = "UIRBFlyItem";
 
-    /// With the last icon of an emission, once every icon of it has landed.
-    std::function<void(engine::Node*)> onAllActEnd;
-
     static void Describe(engine::TypeInfo<UIRBFlyItem>& type);
 
 protected:
     /// The reward layer's canvas, wherever the emitter was placed.
     float CopyScale() const override;
     void Discard(engine::Node* copy) override;
-    void CopyEnded(engine::Node* copy, glm::vec3 scale, int left) override;
     bool WorldJump() const override { return false; }
     bool HideTemplate(bool) const override { return true; }
 };

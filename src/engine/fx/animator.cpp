@@ -192,9 +192,6 @@ int Animator::GetInteger(std::string_view name) {
     int i = Parameter(name);
     return i >= 0 ? static_cast<int>(std::lround(parameters_[i])) : 0;
 }
-bool Animator::HasParameter(std::string_view name) {
-    return EnsureBound() && controller_->FindParameter(name) >= 0;
-}
 
 AnimatorStateInfo Animator::InfoOf(int layer, int state, double time) const {
     AnimatorStateInfo info;
@@ -222,20 +219,6 @@ AnimatorStateInfo Animator::GetNextStateInfo(int layer) const {
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[layer].next >= 0;
 }
-
-bool Animator::HasState(std::string_view state, int layer) {
-    return EnsureBound() && layer >= 0 && layer < static_cast<int>(layers_.size()) &&
-           controller_->Layers()[layer].Find(state) >= 0;
-}
-
-std::vector<std::string> Animator::StateNames(int layer) {
-    std::vector<std::string> names;
-    if (!EnsureBound() || layer < 0 || layer >= static_cast<int>(layers_.size())) return names;
-    for (const AnimatorState& state : controller_->Layers()[layer].states) names.push_back(state.name);
-    return names;
-}
-
-int Animator::LayerCount() { return EnsureBound() ? static_cast<int>(layers_.size()) : 0; }
 
 void Animator::Advance(double scaledDt, double unscaledDt) {
     retired_.clear();

@@ -56,16 +56,11 @@ public:
     float GetFloat(std::string_view name);
     bool GetBool(std::string_view name);
     int GetInteger(std::string_view name);
-    bool HasParameter(std::string_view name);
 
     AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
     /// The state being blended into; invalid when not in a transition.
     AnimatorStateInfo GetNextStateInfo(int layer = 0) const;
     bool IsInTransition(int layer = 0) const;
-    bool HasState(std::string_view state, int layer = 0);
-    /// The states of a layer in the order the controller lists them (the first is its first clip).
-    std::vector<std::string> StateNames(int layer = 0);
-    int LayerCount();
 
     /// Moves on by the frame's time; the fx system calls it while the animator is enabled.
     void Advance(double scaledDt, double unscaledDt);

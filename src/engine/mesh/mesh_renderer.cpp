@@ -38,12 +38,6 @@ void MeshRenderer::OnDisable() {
     if (RenderSystem* render = RenderSystem::Current()) render->RemoveWorldDrawable(this);
 }
 
-void MeshRenderer::SetMesh(std::shared_ptr<engine::Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    // The path no longer says what is drawn; keep it from being looked up over the set mesh.
-    resolvedMesh_ = meshPath_;
-}
-
 void MeshRenderer::SetMeshPath(std::string path) {
     meshPath_ = std::move(path);
     mesh_.reset();

@@ -28,11 +28,9 @@ public:
     MeshRenderer();
     ~MeshRenderer() override;
 
-    /// The mesh drawn now: the one set, or the one the "mesh" path names once it has been looked
+    /// The mesh drawn now: the one the "mesh" path names once it has been looked
     /// up (when the renderer wakes with a resource library running, else at its first draw).
     std::shared_ptr<engine::Mesh> Mesh() const { return mesh_; }
-    /// A mesh made elsewhere; it replaces the one the path named.
-    void SetMesh(std::shared_ptr<engine::Mesh> mesh);
     const std::string& MeshPath() const { return meshPath_; }
     void SetMeshPath(std::string path);
 

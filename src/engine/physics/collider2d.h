@@ -43,9 +43,6 @@ public:
     const PhysicsMaterial2D& Material() const { return material_; }
     void SetMaterial(const PhysicsMaterial2D& material);
 
-    /// The Rigidbody2D that moves this collider, or null while it is static.
-    Rigidbody2D* AttachedRigidbody() const;
-
     static void Describe(TypeInfo<Collider2D>& type);
 
 protected:

@@ -48,13 +48,6 @@ void Collider2D::SetMaterial(const PhysicsMaterial2D& material) {
     Reshape();
 }
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const {
-    if (!GetNode()) return nullptr;
-    for (Rigidbody2D* body : GetNode()->GetComponents<Rigidbody2D>())
-        if (body->IsActiveAndEnabled()) return body;
-    return nullptr;
-}
-
 void CircleCollider2D::SetRadius(float radius) {
     radius_ = radius;
     Reshape();

@@ -165,7 +165,6 @@ void PhysicsWorld::SetTransform(BodyId id, glm::vec2 position, float angle) {
 }
 
 void PhysicsWorld::SetPosition(BodyId id, glm::vec2 position) { SetTransform(id, position, Angle(id)); }
-void PhysicsWorld::SetAngle(BodyId id, float angle) { SetTransform(id, Position(id), angle); }
 
 glm::vec2 PhysicsWorld::LinearVelocity(BodyId id) const {
     const b2Body* body = impl_->Body(id);
@@ -205,12 +204,6 @@ void PhysicsWorld::ApplyForce(BodyId id, glm::vec2 force) {
     b2Body* body = impl_->Body(id);
     if (!body || Refuse("force", force)) return;
     body->ApplyForceToCenter(engine::ToB2(force), true);
-}
-
-void PhysicsWorld::ApplyForce(BodyId id, glm::vec2 force, glm::vec2 worldPoint) {
-    b2Body* body = impl_->Body(id);
-    if (!body || Refuse("force", force) || Refuse("force point", worldPoint)) return;
-    body->ApplyForce(engine::ToB2(force), engine::ToB2(worldPoint), true);
 }
 
 float PhysicsWorld::GravityScale(BodyId id) const {

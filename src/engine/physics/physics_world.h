@@ -63,7 +63,6 @@ public:
     float Angle(BodyId body) const;
     /// Teleports the body and wakes it.
     void SetPosition(BodyId body, glm::vec2 position);
-    void SetAngle(BodyId body, float angle);
     void SetTransform(BodyId body, glm::vec2 position, float angle);
     glm::vec2 LinearVelocity(BodyId body) const;
     void SetLinearVelocity(BodyId body, glm::vec2 velocity);
@@ -74,7 +73,6 @@ public:
     void ApplyImpulse(BodyId body, glm::vec2 impulse, glm::vec2 worldPoint);
     /// A force lasts for the next step only.
     void ApplyForce(BodyId body, glm::vec2 force);
-    void ApplyForce(BodyId body, glm::vec2 force, glm::vec2 worldPoint);
 
     float GravityScale(BodyId body) const;
     void SetGravityScale(BodyId body, float scale);

@@ -144,16 +144,6 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
         world.ApplyForce(body, force);
 }
 
-void Rigidbody2D::AddForceAtPosition(glm::vec2 force, glm::vec2 point, ForceMode2D mode) {
-    const BodyId body = Body();
-    if (body.IsNull()) return;
-    PhysicsWorld& world = Physics2D().World();
-    if (mode == ForceMode2D::Impulse)
-        world.ApplyImpulse(body, force, point);
-    else
-        world.ApplyForce(body, force, point);
-}
-
 void Rigidbody2D::MovePosition(glm::vec2 position) {
     if (Body().IsNull()) return;
     moveTarget_ = position;

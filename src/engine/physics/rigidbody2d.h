@@ -67,7 +67,6 @@ public:
 
     void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddImpulse(glm::vec2 impulse) { AddForce(impulse, ForceMode2D::Impulse); }
-    void AddForceAtPosition(glm::vec2 force, glm::vec2 point, ForceMode2D mode = ForceMode2D::Force);
     /// Moves the body to `position` during the next step, pushing what is in the way, and
     /// keeps its velocity for the steps after. While the simulation is manual, or for a static
     /// body, it is a teleport at the next sync. The last call before a step wins.

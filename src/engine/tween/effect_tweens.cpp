@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "engine/tween/node_core.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_system.h"
 
@@ -16,12 +17,9 @@ namespace {
 enum class Channel { Position, Scale, Rotation };
 
 /// Adds an offset that depends on progress to what the node had when the tween began.
-class OffsetCore : public TweenCore {
+class OffsetCore : public NodeCore {
 public:
-    OffsetCore(Node* node, Channel channel, float seconds) : node_(node), channel_(channel) {
-        duration = std::max(0.f, seconds);
-        target.Reset(node);
-    }
+    OffsetCore(Node* node, Channel channel, float seconds) : NodeCore(node, seconds), channel_(channel) {}
     bool snapping = false;
 
 protected:
@@ -54,7 +52,6 @@ protected:
     }
 
 private:
-    Ref<Node> node_;
     Channel channel_;
     glm::vec3 startVector_{0};
     glm::quat startRotation_{1, 0, 0, 0};
@@ -129,13 +126,10 @@ private:
     std::vector<glm::vec3> points_;
 };
 
-class JumpCore final : public TweenCore {
+class JumpCore final : public NodeCore {
 public:
     JumpCore(Node* node, bool world, const glm::vec3& end, float power, int jumps, float seconds)
-        : node_(node), world_(world), given_(end), power_(power), jumps_(std::max(1, jumps)) {
-        duration = std::max(0.f, seconds);
-        target.Reset(node);
-    }
+        : NodeCore(node, seconds), world_(world), given_(end), power_(power), jumps_(std::max(1, jumps)) {}
 
 protected:
     void OnBegin() override {
@@ -153,11 +147,10 @@ protected:
         float f = hops - std::floor(hops);
         if (hops >= static_cast<float>(jumps_)) f = 0;
         p.y += power_ * 4 * f * (1 - f);  // a parabola through 0 at both ends, `power` at the top
-        world_ ? node->SetPosition(p) : node->SetLocalPosition(p);
+        PlaceAt(*node, world_, p);
     }
 
 private:
-    Ref<Node> node_;
     bool world_;
     glm::vec3 given_, start_{0}, end_{0};
     float power_;
@@ -214,11 +207,6 @@ Tween ShakeScale(Node* node, float duration, float strength, ShakeOptions option
 Tween Jump(Node* node, const glm::vec3& end, float power, int jumps, float duration) {
     if (!node) return {};
     return Launch(std::make_shared<detail::JumpCore>(node, true, end, power, jumps, duration));
-}
-
-Tween LocalJump(Node* node, const glm::vec3& end, float power, int jumps, float duration) {
-    if (!node) return {};
-    return Launch(std::make_shared<detail::JumpCore>(node, false, end, power, jumps, duration));
 }
 
 }  // namespace tween

@@ -41,9 +41,8 @@ Tween ShakeScale(Node* node, float duration, const glm::vec3& strength, ShakeOpt
 Tween ShakeScale(Node* node, float duration, float strength = 1, ShakeOptions options = {});
 
 /// Moves to `end` in `jumps` hops that rise `power` above the straight line (below it when
-/// negative). Jump works in world space, LocalJump in the parent's.
+/// negative), in world space.
 Tween Jump(Node* node, const glm::vec3& end, float power, int jumps, float duration);
-Tween LocalJump(Node* node, const glm::vec3& end, float power, int jumps, float duration);
 
 }  // namespace tween
 }  // namespace engine

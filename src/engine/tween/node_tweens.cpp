@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/platform/log.h"
+#include "engine/tween/node_core.h"
 #include "engine/tween/value_tween.h"
 
 namespace engine {
@@ -61,14 +62,6 @@ struct LocalScale : OfNode {
     static glm::vec3 Get(Node& n) { return n.LocalScale(); }
     static void Set(Node& n, const glm::vec3& v) { n.SetLocalScale(v); }
 };
-struct WorldRotation : OfNode {
-    static glm::quat Get(Node& n) { return n.Rotation(); }
-    static void Set(Node& n, const glm::quat& q) { n.SetRotation(q); }
-};
-struct LocalRotation : OfNode {
-    static glm::quat Get(Node& n) { return n.LocalRotation(); }
-    static void Set(Node& n, const glm::quat& q) { n.SetLocalRotation(q); }
-};
 struct AnchoredPosition : OfRect {
     static glm::vec2 Get(Node& n) { return n.Rect()->AnchoredPosition(); }
     static void Set(Node& n, const glm::vec2& v) { n.Rect()->SetAnchoredPosition(v); }
@@ -99,13 +92,10 @@ Tween Part(Node* node, float end, float duration) {
 }
 
 /// Rotation by Euler angles in one of the four modes.
-class RotateCore final : public TweenCore {
+class RotateCore final : public NodeCore {
 public:
     RotateCore(Node* node, bool world, RotateMode mode, const glm::vec3& degrees, float seconds)
-        : node_(node), world_(world), mode_(mode), given_(degrees) {
-        duration = std::max(0.f, seconds);
-        target.Reset(node);
-    }
+        : NodeCore(node, seconds), world_(world), mode_(mode), given_(degrees) {}
 
 protected:
     void OnBegin() override {
@@ -142,7 +132,6 @@ protected:
     }
 
 private:
-    Ref<Node> node_;
     bool world_;
     RotateMode mode_;
     glm::vec3 given_;
@@ -151,13 +140,10 @@ private:
     glm::vec3 startEuler_{0}, endEuler_{0};
 };
 
-class LookAtCore final : public TweenCore {
+class LookAtCore final : public NodeCore {
 public:
     LookAtCore(Node* node, const glm::vec3& point, const glm::vec3& up, float seconds)
-        : node_(node), point_(point), up_(up) {
-        duration = std::max(0.f, seconds);
-        target.Reset(node);
-    }
+        : NodeCore(node, seconds), point_(point), up_(up) {}
 
 protected:
     void OnBegin() override {
@@ -174,7 +160,6 @@ protected:
     }
 
 private:
-    Ref<Node> node_;
     glm::vec3 point_, up_;
     glm::quat start_{1, 0, 0, 0}, end_{1, 0, 0, 0};
 };
@@ -236,9 +221,6 @@ Tween ScaleX(Node* node, float end, float duration) {
 Tween ScaleY(Node* node, float end, float duration) {
     return Part<detail::LocalScale, 1>(node, end, duration);
 }
-Tween ScaleZ(Node* node, float end, float duration) {
-    return Part<detail::LocalScale, 2>(node, end, duration);
-}
 
 Tween Rotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode) {
     if (!node) return {};
@@ -248,14 +230,6 @@ Tween Rotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mo
 Tween LocalRotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode) {
     if (!node) return {};
     return Launch(std::make_shared<detail::RotateCore>(node, false, mode, degrees, duration));
-}
-
-Tween RotateQuaternion(Node* node, const glm::quat& end, float duration) {
-    return Whole<detail::WorldRotation>(node, end, duration);
-}
-
-Tween LocalRotateQuaternion(Node* node, const glm::quat& end, float duration) {
-    return Whole<detail::LocalRotation>(node, end, duration);
 }
 
 Tween LookAt(Node* node, const glm::vec3& point, float duration, const glm::vec3& up) {

@@ -45,13 +45,10 @@ Tween Scale(Node* node, const glm::vec3& end, float duration);
 Tween Scale(Node* node, float end, float duration);
 Tween ScaleX(Node* node, float end, float duration);
 Tween ScaleY(Node* node, float end, float duration);
-Tween ScaleZ(Node* node, float end, float duration);
 
 /// Euler angles in degrees: the end angles, or the angles added for the Add modes.
 Tween Rotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode = RotateMode::Fast);
 Tween LocalRotate(Node* node, const glm::vec3& degrees, float duration, RotateMode mode = RotateMode::Fast);
-Tween RotateQuaternion(Node* node, const glm::quat& end, float duration);
-Tween LocalRotateQuaternion(Node* node, const glm::quat& end, float duration);
 /// Turns the node's forward (+z) axis toward a world point, the shortest way.
 Tween LookAt(Node* node, const glm::vec3& point, float duration, const glm::vec3& up = {0, 1, 0});
 

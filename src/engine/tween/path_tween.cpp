@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween/node_core.h"
 #include "engine/tween/tween_system.h"
 
 namespace engine {
@@ -58,14 +59,11 @@ glm::vec3 PathGeometry::PointAt(float distance) const {
 namespace detail {
 namespace {
 
-class PathCore final : public TweenCore {
+class PathCore final : public NodeCore {
 public:
     PathCore(Node* node, bool world, std::vector<glm::vec3> waypoints, float seconds,
              const PathOptions& options)
-        : node_(node), world_(world), waypoints_(std::move(waypoints)), options_(options) {
-        duration = std::max(0.f, seconds);
-        target.Reset(node);
-    }
+        : NodeCore(node, seconds), world_(world), waypoints_(std::move(waypoints)), options_(options) {}
 
 protected:
     void OnBegin() override {
@@ -83,7 +81,7 @@ protected:
         const float length = path_.Length();
         const float at = std::clamp(eased, 0.f, 1.f) * length;
         glm::vec3 p = path_.PointAt(at);
-        world_ ? node->SetPosition(p) : node->SetLocalPosition(p);
+        PlaceAt(*node, world_, p);
         if (options_.lookAhead < 0 || length <= 0) return;
         // Face the point ahead; at the very end, keep facing the way the path arrives.
         float ahead = std::max(options_.lookAhead * length, length * 1e-3f);
@@ -116,7 +114,6 @@ private:
         }
     }
 
-    Ref<Node> node_;
     bool world_;
     std::vector<glm::vec3> waypoints_;
     PathOptions options_;

@@ -25,15 +25,6 @@ void CanvasGroup::Describe(TypeInfo<CanvasGroup>& type) {
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
-float CanvasGroup::CombinedAlpha(const Node* node) {
-    float alpha = 1.f;
-    ForEachGroupUp(node, [&](const CanvasGroup& group) {
-        alpha *= group.Alpha();
-        return true;
-    });
-    return alpha;
-}
-
 bool CanvasGroup::AllowsInteraction(const Node* node) {
     bool allowed = true;
     ForEachGroupUp(node, [&](const CanvasGroup& group) { return allowed = group.Interactable(); });

@@ -24,9 +24,6 @@ public:
     float TweenAlpha() const override { return alpha_; }
     void SetTweenAlpha(float alpha) override { SetAlpha(alpha); }
 
-    /// The product of the enabled groups' alphas from `node` up to the first that ignores its
-    /// parents.
-    static float CombinedAlpha(const Node* node);
     /// False when an enabled group at or above `node` is not interactable.
     static bool AllowsInteraction(const Node* node);
     /// False when an enabled group at or above `node` does not block raycasts.

@@ -13,12 +13,6 @@ void RawImage::Describe(TypeInfo<RawImage>& type) {
         .Method("SetNativeSize", &RawImage::SetNativeSize);
 }
 
-void RawImage::SetTexturePath(std::string_view path) {
-    if (path == texture_.name) return;
-    texture_.SetName(std::string(path));
-    ContentChanged(true);
-}
-
 void RawImage::SetTexture(std::shared_ptr<Texture> texture) {
     std::string name = texture ? texture->Name() : std::string();
     texture_.Set(std::move(texture), std::move(name));

@@ -17,7 +17,6 @@ class RawImage : public Graphic, public LayoutSource {
 public:
     /// A picture's resource path ("art/backdrop"), loaded through the resource library.
     const std::string& TexturePath() const { return texture_.name; }
-    void SetTexturePath(std::string_view path);
     /// A texture made in code; null clears it.
     void SetTexture(std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& GetTexture() const;

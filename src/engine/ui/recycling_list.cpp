@@ -73,19 +73,7 @@ void RecyclingList::SetOffset(float offset) {
 void RecyclingList::Wake() {
     if (Node* cell = cellTemplate.Get()) cell->SetActive(false);
     // The content grows from the list's start: its top (or left) edge stays put.
-    if (Node* content = Content()) {
-        RectTransform* rect = content->Rect();
-        glm::vec2 min = rect->AnchorMin(), max = rect->AnchorMax(), pivot = rect->Pivot();
-        int axis = Axis();
-        float edge = horizontal ? 0.f : 1.f;
-        min[axis] = max[axis] = pivot[axis] = edge;
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetPivot(pivot);
-        glm::vec2 anchored = rect->AnchoredPosition();
-        anchored[axis] = 0;
-        rect->SetAnchoredPosition(anchored);
-    }
+    if (Node* content = Content()) PinToStart(*content->Rect(), 0);
 }
 
 void RecyclingList::OnEnable() {
@@ -220,17 +208,20 @@ void RecyclingList::Place(Cell& cell, int index) {
     Node* node = cell.node.Get();
     RectTransform* rect = node ? node->Rect() : nullptr;
     if (!rect) return;
-    int axis = Axis();
-    glm::vec2 min = rect->AnchorMin(), max = rect->AnchorMax(), pivot = rect->Pivot();
-    float edge = horizontal ? 0.f : 1.f;
+    PinToStart(*rect, paddingStart + float(index) * Step());
+}
+
+void RecyclingList::PinToStart(RectTransform& rect, float along) const {
+    const int axis = Axis();
+    glm::vec2 min = rect.AnchorMin(), max = rect.AnchorMax(), pivot = rect.Pivot();
+    const float edge = horizontal ? 0.f : 1.f;
     min[axis] = max[axis] = pivot[axis] = edge;
-    rect->SetAnchorMin(min);
-    rect->SetAnchorMax(max);
-    rect->SetPivot(pivot);
-    glm::vec2 anchored = rect->AnchoredPosition();
-    float along = paddingStart + float(index) * Step();
-    anchored[axis] = horizontal ? along : -along;
-    rect->SetAnchoredPosition(anchored);
+    rect.SetAnchorMin(min);
+    rect.SetAnchorMax(max);
+    rect.SetPivot(pivot);
+    glm::vec2 anchored = rect.AnchoredPosition();
+    anchored[axis] = horizontal ? along : 0.f - along;  // down from the top; +0 at the edge itself
+    rect.SetAnchoredPosition(anchored);
 }
 
 }  // namespace engine

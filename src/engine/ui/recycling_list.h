@@ -66,6 +66,8 @@ private:
     void SetOffset(float offset);
     void Layout();
     void Place(Cell& cell, int index);
+    /// Anchors and pivots the rect at the list's start edge, `along` from it into the list.
+    void PinToStart(RectTransform& rect, float along) const;
 
     Fill fill_;
     int count_ = 0;

@@ -35,11 +35,6 @@ void Scrollbar::SetSize(float size) {
     UpdateVisuals();
 }
 
-void Scrollbar::SetNumberOfSteps(int steps) {
-    steps_ = std::max(0, steps);
-    Set(value_, true);
-}
-
 void Scrollbar::UpdateVisuals() {
     int axis = slide::Axis(direction);
     float from = value_ * (1 - size_);

@@ -25,7 +25,6 @@ public:
     void SetSize(float size);
     /// Positions the value snaps to (0 or 1: no snapping).
     int NumberOfSteps() const { return steps_; }
-    void SetNumberOfSteps(int steps);
 
     void OnInitializePotentialDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;

@@ -30,12 +30,6 @@ void Slider::Describe(TypeInfo<Slider>& type) {
         .Method("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
 }
 
-void Slider::SetMinValue(float v) {
-    minValue_ = v;
-    Set(value_, true);
-    UpdateVisuals();
-}
-
 void Slider::SetMaxValue(float v) {
     maxValue_ = v;
     Set(value_, true);

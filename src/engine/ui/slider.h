@@ -35,7 +35,6 @@ public:
     static void Describe(TypeInfo<Slider>& type);
 
     float MinValue() const { return minValue_; }
-    void SetMinValue(float v);
     float MaxValue() const { return maxValue_; }
     void SetMaxValue(float v);
     bool WholeNumbers() const { return wholeNumbers_; }

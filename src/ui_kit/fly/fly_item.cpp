@@ -133,11 +133,7 @@ void FlyEmitter::ShapeShot(FlyShot& shot) const {
     shot.worldJump = WorldJump();
 }
 
-void UIFlyItem::Describe(engine::TypeInfo<UIFlyItem>& type) { type.Base<FlyEmitter>(); }
-
-void UIFlyItem::Discard(engine::Node* copy) { engine::Destroy(copy); }
-
-void UIFlyItem::CopyEnded(engine::Node* copy, glm::vec3 scale, int left) {
+void FlyEmitter::CopyEnded(engine::Node* copy, glm::vec3 scale, int left) {
     KluvUtils::PoolTicket ticket(copy);
     if (onActEnd) onActEnd(copy);
     if (left == 0 && onAllActEnd && ticket) onAllActEnd(copy);
@@ -147,17 +143,12 @@ void UIFlyItem::CopyEnded(engine::Node* copy, glm::vec3 scale, int left) {
     Put(copy);
 }
 
+void UIFlyItem::Describe(engine::TypeInfo<UIFlyItem>& type) { type.Base<FlyEmitter>(); }
+
+void UIFlyItem::Discard(engine::Node* copy) { engine::Destroy(copy); }
+
 void FlyItem::Describe(engine::TypeInfo<FlyItem>& type) { type.Base<FlyEmitter>(); }
 
 void FlyItem::Discard(engine::Node*) { engine::Destroy(GetNode()); }
-
-void FlyItem::CopyEnded(engine::Node* copy, glm::vec3 scale, int) {
-    KluvUtils::PoolTicket ticket(copy);
-    if (onActEnd) onActEnd(copy);
-    if (!ticket) return;
-    KluvUtils::EndTweensOf(copy);
-    copy->SetLocalScale(scale);
-    Put(copy);
-}
 
 }  // namespace KluvUI

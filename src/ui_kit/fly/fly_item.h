@@ -90,6 +90,8 @@ public:
     KluvUtils::NodeStack stack;
     /// Each copy as it finishes, before it is stored.
     std::function<void(engine::Node*)> onActEnd;
+    /// With the last copy, once every copy of the emission has finished.
+    std::function<void(engine::Node*)> onAllActEnd;
     glm::vec3 originScale{1.f};
 
     static void Describe(engine::TypeInfo<FlyEmitter>& type);
@@ -104,6 +106,8 @@ public:
 protected:
     engine::Node* TakeCopy() override { return Get(); }
     void ShapeShot(FlyShot& shot) const override;
+    /// Tells the callbacks, then stores the copy at the given scale unless one of them took it.
+    void CopyEnded(engine::Node* copy, glm::vec3 scale, int left) override;
     /// The scale a copy takes on top of the template's: the canvas's above the emitter.
     virtual float CopyScale() const;
     /// Without isPool, after the stack was cleared.
@@ -116,14 +120,11 @@ protected:
 class UIFlyItem : public FlyEmitter {
 public:
     static constexpr std::string_view kTypeName = "UIFlyItem";
-    /// With the last copy, once every copy of the emission has finished.
-    std::function<void(engine::Node*)> onAllActEnd;
 
     static void Describe(engine::TypeInfo<UIFlyItem>& type);
 
 protected:
     void Discard(engine::Node* copy) override;
-    void CopyEnded(engine::Node* copy, glm::vec3 scale, int left) override;
     bool WorldJump() const override { return false; }
     bool HideTemplate(bool) const override { return true; }
 };
@@ -136,7 +137,6 @@ public:
 protected:
     /// A world emitter without a pool is spent with its first copy: it goes with all its copies.
     void Discard(engine::Node* copy) override;
-    void CopyEnded(engine::Node* copy, glm::vec3 scale, int left) override;
     bool WorldJump() const override { return true; }
     bool HideTemplate(bool fromFirstChild) const override { return fromFirstChild; }
 };
