@@ -61,8 +61,10 @@ void GameManager::Wake() {
         if (auto* fit = camera->GetNode()->GetComponent<CameraAutoFit>()) fit->Resize();
     nodes.mainCanvas = mainCanvas;
     nodes.mainCanvasRect = mainCanvasRect;
-    TaskManager::I().InitAllTaskInfo();
+    AwakeEvent();
 }
+
+void GameManager::AwakeEvent() { TaskManager::I().InitAllTaskInfo(); }
 
 void GameManager::Start() {
     // Taps that miss the UI reach the collider under them: fruit and props answer through their

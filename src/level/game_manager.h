@@ -68,6 +68,9 @@ public:
     void FlyItem(glm::vec3 posBegin, glm::vec3 posEnd, engine::Node* parent, std::string_view sprite,
                  KluvUI::FlySpawn spawnType, E_FlyItemTag flyTag);
 
+    /// What the scene's waking tells the rest of the game: the daily tasks take their rows.
+    void AwakeEvent();
+
     /// Counts level starts; flights of one level end with it.
     static uint64_t LevelSerial() { return s_levelSerial; }
 
