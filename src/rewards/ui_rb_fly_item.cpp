@@ -24,4 +24,3 @@ void UIRBFlyItem::Describe(engine::TypeInfo<UIRBFlyItem>& type) { type.Base<Kluv
 float UIRBFlyItem::CopyScale() const { return RewardCanvasScale(GetNode()); }
 
 void UIRBFlyItem::Discard(engine::Node*) { engine::Destroy(GetNode()); }
-
