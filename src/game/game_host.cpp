@@ -147,8 +147,7 @@ bool GameHost::Start(const Options& options, std::string* error) {
             std::find(image.begin(), image.end(), std::filesystem::path("..")) != image.end())
             continue;
         const std::filesystem::path picture = json->parent_path() / image;
-        // Atlases sharing one picture upload it with the first listed; the others find it loaded.
-        preloadedAtlas_.emplace(picture.lexically_normal().string(), atlas);
+        preloadedAtlas_[picture.lexically_normal().string()] = atlas;
     }
     std::vector<std::string> pictures;
     for (const auto& [picture, atlas] : preloadedAtlas_) pictures.push_back(picture);

@@ -154,10 +154,4 @@ void MaterialLibrary::Add(std::string name, std::shared_ptr<Material> material) 
     materials_[std::move(name)] = std::move(material);
 }
 
-bool Material::SameLook(const Material& other) const {
-    if (this == &other) return true;
-    return blend_ == other.blend_ && shader_ == other.shader_ && keywords_ == other.keywords_ &&
-           properties_ == other.properties_ && textures_ == other.textures_;
-}
-
 }  // namespace engine

@@ -86,9 +86,6 @@ public:
     /// Unique to this material (an instance gets its own), unlike its address, which a later
     /// material may reuse.
     uint64_t Id() const { return id_; }
-    /// True when both draw the same: shader, keywords, properties, textures and blend. Separate
-    /// instances that were never changed, or were changed alike, can then share a draw call.
-    bool SameLook(const Material& other) const;
 
     /// The compiled variant for the current shader and keywords, looked up once per change.
     ShaderProgram* Program(ShaderLibrary& library) const;

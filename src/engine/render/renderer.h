@@ -124,9 +124,6 @@ private:
     struct Pending {
         std::shared_ptr<Material> material{};
         std::shared_ptr<Texture> texture{};
-        // The Id of the first material this frame that looks the same: equal-looking materials
-        // batch together.
-        uint64_t look = 0;
         uint32_t firstVertex = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
@@ -143,7 +140,6 @@ private:
     void BindTarget() const;
     void DrawBatch(const Batch& batch);
     void GatherByOverlap();
-    void GroupLooks();
     void DrawMeshes(int pass, size_t& next);
     void ApplyMaterial(ShaderProgram& program, const Material& material);
     PixelRect ClipToWindow(const FloatRect& clip, const glm::mat4& viewProjection) const;

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -165,32 +164,6 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std
     return atlas;
 }
 
-namespace {
-
-// Atlases whose frames lie on one picture take one texture, so that their sprites draw together.
-// Keyed by the file and its time and size, so a rewritten picture is read again.
-std::shared_ptr<Texture> SharedPicture(const std::string& imagePath, std::string* why) {
-    static std::map<std::string, std::weak_ptr<Texture>> loaded;
-    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
-    std::error_code pathError, sizeError, timeError;
-    const std::filesystem::path path = std::filesystem::absolute(imagePath, pathError).lexically_normal();
-    const auto size = std::filesystem::file_size(path, sizeError);
-    const auto time = std::filesystem::last_write_time(path, timeError);
-    // A file that cannot be looked at is not shared; loading it reports why.
-    const std::string key =
-        pathError || sizeError || timeError
-            ? std::string()
-            : fmt::format("{} {} {}", path.string(), size, time.time_since_epoch().count());
-    if (!key.empty()) {
-        if (auto it = loaded.find(key); it != loaded.end()) return it->second.lock();
-    }
-    auto texture = Texture::Load(imagePath, {}, why);
-    if (texture && !key.empty()) loaded[key] = texture;
-    return texture;
-}
-
-}  // namespace
-
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std::string* error) {
     std::ifstream file(jsonPath, std::ios::binary);
     if (!file) {
@@ -204,7 +177,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
 
     std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / atlas->image_).string();
     std::string why;
-    auto texture = SharedPicture(imagePath, &why);
+    auto texture = Texture::Load(imagePath, {}, &why);
     if (!texture) {
         if (error) *error = fmt::format("{}: 'image' {}", jsonPath, why);
         return nullptr;
