@@ -109,6 +109,18 @@ WithdrawalInfoResponseData Info(std::vector<PaymentProviders> providers, int coi
     return answer;
 }
 
+/// A good country-list answer holding one country.
+ChangeCountryResponseListData OneCountry(const std::string& code, const std::string& name = "",
+                                         const std::string& flagUrl = "") {
+    ChangeCountryResponseListData list;
+    list.code = "2000";
+    list.data.detail.resize(1);
+    list.data.detail[0].countryCode = code;
+    list.data.detail[0].countryName = name;
+    list.data.detail[0].nationalFlagUrl = flagUrl;
+    return list;
+}
+
 /// The scripted backend, except that the calls marked answer a frame later with text that cannot
 /// be read, as a garbled or foreign answer would.
 class Unreadable final : public IHttpWrapper {
@@ -452,12 +464,7 @@ TEST_F(CashOutTest, FlagIsFetchedWhenTheCacheHoldsOnlyLogos) {
     earning->SpriteDataOf("XB").AddLogo(logo);
     WithdrawalInfoResponseData answer = Info({Provider(1, 1)});
     answer.data.nationalFlagUrl = "https://cdn.invalid/flags/XC.png";
-    ChangeCountryResponseListData countries;
-    countries.code = "2000";
-    countries.data.detail.resize(1);
-    countries.data.detail[0].countryCode = "XB";
-    countries.data.detail[0].nationalFlagUrl = "https://cdn.invalid/flags/XB.png";
-    backend.countryList.Add(countries);
+    backend.countryList.Add(OneCountry("XB", "", "https://cdn.invalid/flags/XB.png"));
     OpenWith(answer);
     auto asked = [this](const std::string& url) {
         for (const std::string& one : server.asked)
@@ -534,12 +541,7 @@ TEST_F(CashOutTest, UnreadableAnswersCountAsNoneAndLeaveTheScreenUsable) {
     EXPECT_FALSE(Loading());
     EXPECT_FALSE(windows->IsWindowOpen<UISwitchRegin>());
     garbled.countries = false;
-    ChangeCountryResponseListData list;
-    list.code = "2000";
-    list.data.detail.resize(1);
-    list.data.detail[0].countryCode = "XC";
-    list.data.detail[0].countryName = "Xland";
-    backend.countryList.Add(list);
+    backend.countryList.Add(OneCountry("XC", "Xland"));
     body->OnButtonClickSwitch();
     Seconds(0.5);
     ASSERT_TRUE(windows->IsWindowOpen<UISwitchRegin>());
