@@ -6,12 +6,38 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(TJ_ASSETS_OUT ${CMAKE_BINARY_DIR}/assets)
 set(tj_asset_outputs)
 
+# Atlases whose sprites a level draws one after another share one picture, so they batch into
+# one draw call; each keeps its own frame list and so its sprite names ("fruit/101").
+set(tj_atlas_pages level)
+set(tj_atlas_page_level fruit customer game bomb props ui cash cash_offer daily)
+set(tj_paged_atlases)
+foreach(page ${tj_atlas_pages})
+    set(svgs)
+    set(outputs ${TJ_ASSETS_OUT}/atlases/${page}.png)
+    foreach(atlas ${tj_atlas_page_${page}})
+        file(GLOB atlas_svgs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/${atlas}/*.svg)
+        list(APPEND svgs ${atlas_svgs})
+        list(APPEND outputs ${TJ_ASSETS_OUT}/atlases/${atlas}.json)
+        list(APPEND tj_paged_atlases ${atlas})
+    endforeach()
+    add_custom_command(
+        OUTPUT ${outputs}
+        COMMAND atlas_builder --page ${page} --out-dir ${TJ_ASSETS_OUT}/atlases --rsvg ${RSVG_CONVERT} ${svgs}
+        DEPENDS atlas_builder ${svgs}
+        COMMENT "Building the shared atlas page ${page}"
+        VERBATIM)
+    list(APPEND tj_asset_outputs ${outputs})
+endforeach()
+
 file(GLOB tj_atlas_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*)
 foreach(dir ${tj_atlas_dirs})
     if(NOT IS_DIRECTORY ${dir})
         continue()
     endif()
     get_filename_component(atlas ${dir} NAME)
+    if(atlas IN_LIST tj_paged_atlases)
+        continue()
+    endif()
     file(GLOB svgs CONFIGURE_DEPENDS ${dir}/*.svg)
     if(NOT svgs)
         continue()

@@ -6,7 +6,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +45,8 @@ namespace game {
 namespace {
 
 constexpr const char* kFirstScene = "Loading";
+// The loading screen's atlas shows once a launch: it is preloaded like the others but not kept.
+constexpr const char* kLaunchAtlas = "atlases/loading";
 
 }  // namespace
 
@@ -147,10 +151,20 @@ bool GameHost::Start(const Options& options, std::string* error) {
             std::find(image.begin(), image.end(), std::filesystem::path("..")) != image.end())
             continue;
         const std::filesystem::path picture = json->parent_path() / image;
-        preloadedAtlas_[picture.lexically_normal().string()] = atlas;
+        // Atlases sharing one picture upload it with the first listed; the others find it loaded.
+        preloadedAtlas_.emplace(picture.lexically_normal().string(), atlas);
     }
+    // The largest pictures first: they take longest, and a small one a scene asks for before the
+    // worker reaches it is decoded at once on the spot.
+    std::vector<std::pair<std::uintmax_t, std::string>> bySize;
+    for (const auto& [picture, atlas] : preloadedAtlas_) {
+        std::error_code unreadable;
+        const std::uintmax_t size = std::filesystem::file_size(picture, unreadable);
+        bySize.emplace_back(unreadable ? 0 : size, picture);
+    }
+    std::sort(bySize.begin(), bySize.end(), std::greater<>());
     std::vector<std::string> pictures;
-    for (const auto& [picture, atlas] : preloadedAtlas_) pictures.push_back(picture);
+    for (auto& [size, picture] : bySize) pictures.push_back(std::move(picture));
     preloader_->Queue(pictures);
     if (!options.settings.adConfigOverride.empty() &&
         !OSAdConfigManager::Instance().ApplyOverride(
@@ -213,11 +227,20 @@ void ExecuteAgain(char** argv) {
 void GameHost::UploadPreloaded() {
     if (!preloader_) return;
     if (auto picture = preloader_->NextDecoded()) {
-        resources_->Load<engine::SpriteAtlas>(preloadedAtlas_[*picture]);
+        const std::string& atlas = preloadedAtlas_[*picture];
+        auto loaded = resources_->Load<engine::SpriteAtlas>(atlas);
+        if (loaded && atlas != kLaunchAtlas) keptAtlases_.push_back(std::move(loaded));
         // Whatever the atlas did not take (it was loaded already, or its description is broken).
         preloader_->Take(*picture);
     }
     if (preloader_->Outstanding() == 0) preloader_.reset();
+}
+
+void GameHost::ReleaseAfterSceneChange() {
+    const std::string& active = engine_->Scenes().ActiveName();
+    if (active == lastScene_) return;
+    lastScene_ = active;
+    resources_->ReleaseUnused();
 }
 
 GameHost::~GameHost() {
@@ -235,6 +258,7 @@ GameHost::~GameHost() {
     audioSystem_.reset();
     renderSystem_.reset();
     engine_.reset();
+    keptAtlases_.clear();
     resources_.reset();
     audio_.reset();
     renderer_.reset();
@@ -264,6 +288,7 @@ void GameHost::StepSimulated(bool draw) {
     simulatedNowMs_->store(simulated_->UnixMs());
     UploadPreloaded();
     engine_->Frame(1.0 / 60, draw);
+    ReleaseAfterSceneChange();
     if (draw) window_->Swap();
 }
 
@@ -279,6 +304,7 @@ int GameHost::RunInteractive() {
         pending_.clear();
         UploadPreloaded();
         engine_->FrameFromClock(60);
+        ReleaseAfterSceneChange();
         window_->Swap();
     }
     return 0;

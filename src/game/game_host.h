@@ -26,6 +26,7 @@ class WebSystem;
 class Clock;
 class Engine;
 class PicturePreloader;
+class SpriteAtlas;
 class PreferenceStore;
 class RenderSystem;
 class Renderer;
@@ -76,6 +77,8 @@ private:
     /// Makes a texture of one atlas the worker has decoded, so that no scene's first frame decodes
     /// pictures; ends the worker once every atlas is in.
     void UploadPreloaded();
+    /// Once the active scene has changed, lets go of the assets only the scene that went used.
+    void ReleaseAfterSceneChange();
 
     std::filesystem::path dataDir_;
     std::unique_ptr<engine::Clock> clock_;
@@ -91,6 +94,9 @@ private:
     std::unique_ptr<engine::PicturePreloader> preloader_;
     /// The atlas resource of each picture file being preloaded.
     std::map<std::string, std::string> preloadedAtlas_;
+    /// The preloaded atlases, held for the whole run so that no scene waits for them again.
+    std::vector<std::shared_ptr<engine::SpriteAtlas>> keptAtlases_;
+    std::string lastScene_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderSystem> renderSystem_;
     std::unique_ptr<engine::AudioSystem> audioSystem_;

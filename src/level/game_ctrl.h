@@ -122,6 +122,9 @@ public:
     void CheckBarrierGroupOverOnce(ObstacleGroup* barrierGroup);
     /// Moves the camera, the cups and the background to world y `yAim` at ten units a second.
     void CameraToNextPoint(float yAim);
+    /// Does nothing: the obstacles are set up by BarrierItemCtrl::Init as part of the level's
+    /// set-up, and no step of it calls this.
+    void InitAllBarrier() {}
 
     // ---- orders and cups
     /// Reads the level's orders; a malformed text leaves no orders and returns the reason.

@@ -192,6 +192,62 @@ TEST_F(AtlasBuilderTest, SpillsOntoMorePagesAndRemovesStaleOnes) {
     EXPECT_FALSE(fs::exists(dir_ / "out" / "big_3.png"));
 }
 
+TEST_F(AtlasBuilderTest, AtlasesSharingAPageKeepTheirOwnFramesAndNames) {
+    fs::create_directories(dir_ / "fruit");
+    fs::create_directories(dir_ / "ui");
+    // Both folders have a frame "dot": each atlas keeps its own.
+    fs::path fruitDot = Write("fruit/dot.svg", kDot);
+    fs::path panel = Write("fruit/panel.svg", kPanel);
+    fs::path uiDot = Write("ui/dot.svg", kDot);
+    fs::create_directories(dir_ / "out");
+    std::ofstream(dir_ / "out" / "ui.png") << "left from when ui had a picture of its own";
+    auto build = [&](const std::vector<std::string>& extra) {
+        std::vector<std::string> argv{ATLAS_BUILDER_PATH, "--page", "level", "--out-dir",
+                                      (dir_ / "out").string()};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        for (const fs::path& p : {fruitDot, panel, uiDot}) argv.push_back(p.string());
+        return RunProcess(argv);
+    };
+    ProcessResult run = build({});
+    ASSERT_TRUE(run.Succeeded()) << run.err;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "ui.png"));
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "level.json"));
+    Picture page = LoadPng(dir_ / "out" / "level.png");
+    ASSERT_FALSE(page.rgba.empty());
+
+    nlohmann::ordered_json fruit = ReadList("fruit"), ui = ReadList("ui");
+    std::vector<std::array<int, 2>> corners;
+    for (const auto& [list, frames] : {std::pair(fruit, std::set<std::string>{"dot", "panel"}),
+                                       std::pair(ui, std::set<std::string>{"dot"})}) {
+        ASSERT_FALSE(list.is_discarded());
+        EXPECT_EQ(list["image"], "level.png");
+        EXPECT_EQ(list["width"], page.width);
+        EXPECT_EQ(list["height"], page.height);
+        std::set<std::string> names;
+        for (const auto& [name, f] : list["frames"].items()) {
+            names.insert(name);
+            corners.push_back({int(f["x"]), int(f["y"])});
+        }
+        EXPECT_EQ(names, frames);
+    }
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(std::unique(corners.begin(), corners.end()), corners.end())
+        << "every frame has a place of its own";
+    const nlohmann::ordered_json& dot = ui["frames"]["dot"];
+    Picture reference = Reference(uiDot, 24, 24);
+    int wrong = 0;
+    for (int py = 0; py < 24; ++py)
+        for (int px = 0; px < 24; ++px)
+            wrong +=
+                std::memcmp(page.At(int(dot["x"]) + px, int(dot["y"]) + py), reference.At(px, py), 4) != 0;
+    EXPECT_EQ(wrong, 0);
+
+    // A page that would spill over would draw apart again: refused, naming it.
+    run = build({"--max-size", "48"});
+    EXPECT_FALSE(run.Succeeded());
+    EXPECT_NE(run.err.find("page level"), std::string::npos) << run.err;
+}
+
 TEST_F(AtlasBuilderTest, BadFileFailsTheAtlasWithOneLineNamingIt) {
     struct Case {
         std::string file;

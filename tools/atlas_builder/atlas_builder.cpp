@@ -7,6 +7,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <system_error>
 
 #include "file_io.h"
@@ -18,6 +19,7 @@ namespace atlas {
 namespace {
 
 struct Frame {
+    std::string atlas;  // the atlas the frame belongs to
     std::string name;
     std::filesystem::path source;
     Image pixels;
@@ -88,18 +90,22 @@ nlohmann::ordered_json Number(double v) {
     return v;
 }
 
-std::string FrameList(const AtlasOptions& options, const std::vector<Frame>& frames, const Layout& layout) {
+// The frame list of one atlas: the frames of `frames` that belong to it.
+std::string FrameList(const AtlasOptions& options, const std::string& pageName, const std::string& atlas,
+                      const std::vector<Frame>& frames, const Layout& layout) {
     std::string out = "{\n";
-    out += fmt::format("  \"image\": {},\n", nlohmann::json(PageFile(options.name, 0)).dump());
+    out += fmt::format("  \"image\": {},\n", nlohmann::json(PageFile(pageName, 0)).dump());
     if (layout.page_count > 1) {
         nlohmann::json images = nlohmann::json::array();
-        for (int p = 0; p < layout.page_count; ++p) images.push_back(PageFile(options.name, p));
+        for (int p = 0; p < layout.page_count; ++p) images.push_back(PageFile(pageName, p));
         out += fmt::format("  \"images\": {},\n", images.dump());
     }
     out += fmt::format("  \"width\": {},\n  \"height\": {},\n  \"frames\": {{", layout.page_width,
                        layout.page_height);
+    bool first = true;
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
+        if (f.atlas != atlas) continue;
         const Placement& at = layout.placements[i];
         nlohmann::ordered_json j;
         j["x"] = at.x;
@@ -110,9 +116,10 @@ std::string FrameList(const AtlasOptions& options, const std::vector<Frame>& fra
         j["border"] = f.border;
         j["ppu"] = Number(100 * options.scale);
         if (layout.page_count > 1) j["page"] = at.page;
-        out += fmt::format("{}\n    {}: {}", i == 0 ? "" : ",", nlohmann::json(f.name).dump(), j.dump());
+        out += fmt::format("{}\n    {}: {}", first ? "" : ",", nlohmann::json(f.name).dump(), j.dump());
+        first = false;
     }
-    out += frames.empty() ? "}\n}\n" : "\n  }\n}\n";
+    out += first ? "}\n}\n" : "\n  }\n}\n";
     return out;
 }
 
@@ -123,32 +130,47 @@ bool WriteText(const std::filesystem::path& path, const std::string& text, std::
 }  // namespace
 
 bool BuildAtlas(const AtlasOptions& options, std::string& error) {
-    if (!IsSafeName(options.name)) {
-        error = fmt::format("atlas name '{}' must be letters, digits, '_', '-' or '.'", options.name);
+    const bool shared = !options.page.empty();
+    const std::string& pageName = shared ? options.page : options.name;
+    if (!IsSafeName(pageName)) {
+        error = fmt::format("atlas name '{}' must be letters, digits, '_', '-' or '.'", pageName);
         return false;
     }
     if (options.svgs.empty()) {
-        error = fmt::format("atlas {}: no SVG files given", options.name);
+        error = fmt::format("atlas {}: no SVG files given", pageName);
         return false;
     }
+    auto atlasOf = [&](const std::filesystem::path& svg) {
+        return shared ? svg.parent_path().filename().string() : options.name;
+    };
     if (!(options.scale > 0) || !std::isfinite(options.scale)) {
         error = fmt::format("scale {} must be a positive number", options.scale);
         return false;
     }
     std::vector<std::filesystem::path> sources = options.svgs;
-    std::sort(sources.begin(), sources.end(),
-              [](const auto& a, const auto& b) { return a.stem().string() < b.stem().string(); });
+    std::sort(sources.begin(), sources.end(), [&](const auto& a, const auto& b) {
+        return std::pair(atlasOf(a), a.stem().string()) < std::pair(atlasOf(b), b.stem().string());
+    });
     std::vector<Frame> frames;
-    std::map<std::string, std::filesystem::path> seen;
+    std::set<std::string> atlases;
+    std::map<std::pair<std::string, std::string>, std::filesystem::path> seen;
     for (const std::filesystem::path& path : sources) {
         std::string stem = path.stem().string();
-        if (auto [it, fresh] = seen.emplace(stem, path); !fresh) {
+        const std::string atlas = atlasOf(path);
+        if (!IsSafeName(atlas)) {
+            error = fmt::format("{}: atlas name '{}' must be letters, digits, '_', '-' or '.'", path.string(),
+                                atlas);
+            return false;
+        }
+        atlases.insert(atlas);
+        if (auto [it, fresh] = seen.emplace(std::pair(atlas, stem), path); !fresh) {
             error =
                 fmt::format("{}: frame '{}' already comes from {}", path.string(), stem, it->second.string());
             return false;
         }
         std::optional<Frame> frame = LoadFrame(options, path, error);
         if (!frame) return false;
+        frame->atlas = atlas;
         frames.push_back(std::move(*frame));
     }
 
@@ -158,6 +180,13 @@ bool BuildAtlas(const AtlasOptions& options, std::string& error) {
     std::optional<Layout> layout = LayOut(sizes, options.layout, why);
     if (!layout) {
         error = fmt::format("{}: {}", frames[why.frame].source.string(), why.reason);
+        return false;
+    }
+    // Atlases on one picture spilling onto more would draw apart again, which is what they share
+    // it to avoid.
+    if (shared && layout->page_count > 1) {
+        error = fmt::format("page {}: its atlases need {} pictures of at most {} px; share fewer", pageName,
+                            layout->page_count, options.layout.max_size);
         return false;
     }
 
@@ -174,13 +203,25 @@ bool BuildAtlas(const AtlasOptions& options, std::string& error) {
             if (at.page == p) BlitExtruded(page, frames[i].pixels, at.x, at.y, options.layout.extrude);
         }
         std::vector<uint8_t> png = EncodePng(page);
-        if (!WriteFileAtomically(options.out_dir / PageFile(options.name, p), png, error)) return false;
+        if (!WriteFileAtomically(options.out_dir / PageFile(pageName, p), png, error)) return false;
     }
-    // Pages left from an earlier, larger build would be read as part of this one.
+    // Pages left from an earlier, larger build would be read as part of this one, and the pictures
+    // an atlas had before it moved onto a shared one would only take room.
     for (int p = layout->page_count;; ++p) {
-        if (!std::filesystem::remove(options.out_dir / PageFile(options.name, p), ec)) break;
+        if (!std::filesystem::remove(options.out_dir / PageFile(pageName, p), ec)) break;
     }
-    return WriteText(options.out_dir / (options.name + ".json"), FrameList(options, frames, *layout), error);
+    for (const std::string& atlas : atlases) {
+        if (atlas == pageName) continue;
+        for (int p = 0;; ++p) {
+            if (!std::filesystem::remove(options.out_dir / PageFile(atlas, p), ec)) break;
+        }
+    }
+    for (const std::string& atlas : atlases) {
+        if (!WriteText(options.out_dir / (atlas + ".json"),
+                       FrameList(options, pageName, atlas, frames, *layout), error))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace atlas

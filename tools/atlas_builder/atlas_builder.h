@@ -15,6 +15,10 @@ struct AtlasOptions {
     std::vector<std::filesystem::path> svgs;
     LayoutOptions layout;
     std::string rsvg = "rsvg-convert";
+    // When set, the SVGs come from several folders and share one picture, PAGE.png: each folder
+    // becomes an atlas of its own name (FOLDER.json) whose frames lie on that picture, so sprites
+    // keep their names while pictures drawn one after another draw from one texture.
+    std::string page;
 };
 
 /// Writes nothing unless every file rasterises; on failure `error` is one line naming the file.

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "app/data_manager.h"
@@ -62,8 +63,9 @@ struct Play {
     double listSlowerThan = 0;
     const char* name = "";
     std::vector<SceneChange> changes;
-    /// Resident memory at the end of the run, in MB.
+    /// Resident memory at the end of the run and the most it reached during it, in MB.
     double residentMb = 0;
+    double peakMb = 0;
     /// The draw calls of the frame that needed most, when the draw log is on.
     std::vector<std::string> worstDraws;
     size_t worstFrame = 0;
@@ -79,6 +81,9 @@ double StatusMb(const char* key) {
             return std::strtod(line.c_str() + length + 1, nullptr) / 1024.0;
     return 0;
 }
+
+/// Counts the peak resident size ("VmHWM") afresh from now on, so that each run has its own.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double NowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
@@ -195,6 +200,9 @@ struct Sample {
     size_t nodes = 0, tweens = 0, routines = 0;
     int textures = 0;
     double residentMb = 0;
+    /// What the heap has handed out and not had back, in MB; resident memory beyond it is the
+    /// libraries' own (the GL driver's compiled programs and textures) or heap kept for reuse.
+    double heapMb = 0;
 };
 
 /// Wins `levels` levels from a fresh data folder, tapping as a player would, drawing one frame in
@@ -204,6 +212,7 @@ bool Run(const game::Options& options, int levels, int drawEvery, bool busy, Pla
          const std::function<void(game::GameHost&, int won)>& sampled = {}) {
     const std::filesystem::path prefsDir =
         std::filesystem::temp_directory_path() / ("tj-benchmark-prefs-" + std::to_string(::getpid()));
+    ResetPeak();
     Session session(options, busy ? StockedPrefs(prefsDir) : std::filesystem::path(), error);
     std::filesystem::remove_all(prefsDir);
     if (!session.host) return false;
@@ -238,6 +247,7 @@ bool Run(const game::Options& options, int levels, int drawEvery, bool busy, Pla
     }
     for (int i = 0; i < 120; ++i) step();
     play.residentMb = StatusMb("VmRSS");
+    play.peakMb = StatusMb("VmHWM");
     if (won < levels) {
         error = "won " + std::to_string(won) + " of " + std::to_string(levels) + " levels within " +
                 std::to_string(budget) + " frames";
@@ -267,6 +277,7 @@ bool TapWhenReady(game::GameHost& host, game::PlaytestDriver& driver, Stepper& s
 bool Trips(const game::Options& launch, int trips, Play& play, std::string& error) {
     game::Options options = launch;
     options.scene.clear();
+    ResetPeak();
     Session session(options, {}, error);
     if (!session.host) return false;
     game::GameHost& host = *session.host;
@@ -301,6 +312,7 @@ bool Trips(const game::Options& launch, int trips, Play& play, std::string& erro
     }
     for (int i = 0; i < 120; ++i) stepper.Step(true);
     play.residentMb = StatusMb("VmRSS");
+    play.peakMb = StatusMb("VmHWM");
     return true;
 }
 
@@ -359,8 +371,8 @@ int Growth(const game::Options& options, int growth, double slow) {
     std::vector<Sample> samples;
     auto sample = [&](game::GameHost& host, int won) {
         samples.push_back({won, host.GetEngine().NodeCount(), engine::tween::ActiveCount(),
-                           engine::RoutineHost::LiveCount(), engine::Texture::LiveCount(),
-                           StatusMb("VmRSS")});
+                           engine::RoutineHost::LiveCount(), engine::Texture::LiveCount(), StatusMb("VmRSS"),
+                           double(::mallinfo2().uordblks) / (1024.0 * 1024.0)});
     };
     if (!Run(options, growth, 4, false, longRun, error, sample)) {
         std::fprintf(stderr, "benchmark: %s\n", error.c_str());
@@ -368,10 +380,11 @@ int Growth(const game::Options& options, int growth, double slow) {
     }
     std::printf("%d levels, one frame in four drawn (%zu frames), sampled every ten:\n", growth,
                 longRun.frame.values.size());
-    std::printf("%8s%8s%8s%10s%10s%8s\n", "level", "nodes", "tweens", "routines", "textures", "MB");
+    std::printf("%8s%8s%8s%10s%10s%8s%9s\n", "level", "nodes", "tweens", "routines", "textures", "MB",
+                "heap MB");
     for (const Sample& s : samples)
-        std::printf("%8d%8zu%8zu%10zu%10d%8.0f\n", s.level, s.nodes, s.tweens, s.routines, s.textures,
-                    s.residentMb);
+        std::printf("%8d%8zu%8zu%10zu%10d%8.0f%9.1f\n", s.level, s.nodes, s.tweens, s.routines, s.textures,
+                    s.residentMb, s.heapMb);
     longRun.logic.Print("logic ms", "%10.3f");
     longRun.frame.Print("whole frame ms", "%10.3f");
     std::printf("peak resident MB %.0f\n", StatusMb("VmHWM"));
@@ -464,8 +477,10 @@ int main(int argc, char** argv) {
         std::printf("%s frame %zu, %zu draw calls:\n", play->name, play->worstFrame, play->worstDraws.size());
         for (const std::string& line : play->worstDraws) std::printf("  %s\n", line.c_str());
     }
-    std::printf("resident MB at the end: undrawn %.0f, drawn %.0f, busy %.0f, trips %.0f; peak %.0f\n",
-                quiet.residentMb, drawn.residentMb, busy.residentMb, trips.residentMb, StatusMb("VmHWM"));
+    std::printf("resident MB at the end: undrawn %.0f, drawn %.0f, busy %.0f, trips %.0f\n", quiet.residentMb,
+                drawn.residentMb, busy.residentMb, trips.residentMb);
+    std::printf("resident MB at most in each run: undrawn %.0f, drawn %.0f, busy %.0f, trips %.0f\n",
+                quiet.peakMb, drawn.peakMb, busy.peakMb, trips.peakMb);
 
     return 0;
 }

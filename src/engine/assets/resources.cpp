@@ -128,6 +128,15 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_vi
     return made;
 }
 
+size_t Resources::ReleaseUnused() {
+    // An asset may hold another (a sprite its atlas's picture), so rounds go on until one frees
+    // nothing.
+    size_t released = 0;
+    for (size_t round = 1; round > 0; released += round)
+        round = std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    return released;
+}
+
 void Resources::Clear() {
     json_.clear();
     cache_.clear();

@@ -25,8 +25,6 @@ public:
     /// The library of the running game, or null.
     static Resources* Current();
 
-    const std::vector<std::filesystem::path>& Roots() const { return roots_; }
-
     /// The file for a resource path, trying each extension in turn ("" means the path as given).
     /// Paths that leave the roots ("..", absolute) are refused.
     std::optional<std::filesystem::path> Resolve(std::string_view path,
@@ -55,6 +53,9 @@ public:
     }
     /// Forgets cached assets (a later Load reads the file again).
     void Clear();
+    /// Forgets the loaded assets that nothing outside the library holds any more, so their memory
+    /// goes; one asked for again is loaded again. A failure stays remembered. Returns how many went.
+    size_t ReleaseUnused();
 
 private:
     std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);

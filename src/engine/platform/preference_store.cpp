@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/log.h"
+#include "engine/platform/wal_checkpointer.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,8 @@ PreferenceStore::~PreferenceStore() {
     if (upsert_ && delete_ && HasPendingChanges()) Commit();
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
+    // The store's connection closes last, copying back what is left of the log.
+    checkpointer_.reset();
     sqlite3_close_v2(db_);
 }
 

@@ -17,6 +17,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class Clock;
+class WalCheckpointer;
 
 /// Reads come from memory. Writes stay in memory until Commit(), which stores everything changed
 /// since the last commit in one transaction, so a crash never leaves half a frame's changes on disk.
@@ -86,6 +87,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     std::filesystem::path file_;
+    // Only for a store on disk.
+    std::unique_ptr<WalCheckpointer> checkpointer_;
     std::map<std::string, Value, std::less<>> values_;
     // nullopt marks a deletion.
     std::map<std::string, std::optional<Value>, std::less<>> pending_;

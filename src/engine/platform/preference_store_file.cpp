@@ -16,6 +16,7 @@
 #include "engine/platform/data_dir.h"
 #include "engine/platform/log.h"
 #include "engine/platform/preference_store.h"
+#include "engine/platform/wal_checkpointer.h"
 
 namespace engine {
 namespace {
@@ -213,7 +214,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         if (db) {
             std::unique_ptr<PreferenceStore> store(new PreferenceStore(db, file));
             const int rc = store->Load(&why);
-            if (rc == SQLITE_OK) return store;
+            if (rc == SQLITE_OK) {
+                store->checkpointer_ = std::make_unique<WalCheckpointer>(db, file);
+                return store;
+            }
             broken = IsBrokenCode(rc);
             store.reset();
         }

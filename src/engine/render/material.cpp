@@ -110,13 +110,6 @@ bool Material::HasProperty(std::string_view name) const {
     return properties_.find(name) != properties_.end();
 }
 
-void Material::ClearProperty(std::string_view name) {
-    if (auto it = properties_.find(name); it != properties_.end()) {
-        properties_.erase(it);
-        Changed();
-    }
-}
-
 void Material::SetBlend(BlendMode blend) {
     if (blend == blend_) return;
     blend_ = blend;
@@ -148,10 +141,10 @@ std::shared_ptr<Material> MaterialLibrary::Variant(const std::string& key,
     return made;
 }
 
-void MaterialLibrary::Add(std::string name, std::shared_ptr<Material> material) {
-    if (!material) return;
-    material->SetName(name);
-    materials_[std::move(name)] = std::move(material);
+bool Material::SameLook(const Material& other) const {
+    if (this == &other) return true;
+    return blend_ == other.blend_ && shader_ == other.shader_ && keywords_ == other.keywords_ &&
+           properties_ == other.properties_ && textures_ == other.textures_;
 }
 
 }  // namespace engine

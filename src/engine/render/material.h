@@ -59,7 +59,6 @@ public:
     void SetVector(std::string_view name, glm::vec4 value);
     glm::vec4 Vector(std::string_view name, glm::vec4 fallback = glm::vec4(0.f)) const;
     bool HasProperty(std::string_view name) const;
-    void ClearProperty(std::string_view name);
     const std::map<std::string, glm::vec4, std::less<>>& Properties() const { return properties_; }
 
     /// Pictures by sampler name ("_MainTex", "_OcclusionMap"), for shaders that sample more than
@@ -70,9 +69,6 @@ public:
         SetTexture(kMainTexture, std::move(texture));
     }
     std::shared_ptr<engine::Texture> MainTexture() const { return GetTexture(kMainTexture); }
-    const std::map<std::string, std::shared_ptr<engine::Texture>, std::less<>>& Textures() const {
-        return textures_;
-    }
 
     /// Added to every texture coordinate: scrolls a repeating texture.
     glm::vec2 TextureOffset() const { return glm::vec2(Vector(kTextureOffset)); }
@@ -86,6 +82,9 @@ public:
     /// Unique to this material (an instance gets its own), unlike its address, which a later
     /// material may reuse.
     uint64_t Id() const { return id_; }
+    /// True when both draw the same: shader, keywords, properties, textures and blend. Separate
+    /// instances that were never changed, or were changed alike, can then share a draw call.
+    bool SameLook(const Material& other) const;
 
     /// The compiled variant for the current shader and keywords, looked up once per change.
     ShaderProgram* Program(ShaderLibrary& library) const;
@@ -123,12 +122,6 @@ public:
     /// differ from a shared material only in the same fixed way share it, and so draw together.
     std::shared_ptr<Material> Variant(const std::string& key,
                                       const std::function<std::shared_ptr<Material>()>& make);
-    void Add(std::string name, std::shared_ptr<Material> material);
-    bool Has(std::string_view name) const { return materials_.find(name) != materials_.end(); }
-    void Clear() {
-        materials_.clear();
-        variants_.clear();
-    }
 
 private:
     std::map<std::string, std::shared_ptr<Material>, std::less<>> materials_;

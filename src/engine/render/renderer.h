@@ -114,8 +114,6 @@ public:
     /// real window's back buffer holds nothing certain.
     Image ReadPixels() const;
 
-    /// Where the game's screen lies in the window this frame.
-    PixelRect Area() const { return area_; }
     ShaderLibrary& Shaders() { return shaders_; }
     MaterialLibrary& Materials() { return materials_; }
     const std::shared_ptr<Texture>& WhiteTexture() const { return white_; }
@@ -124,6 +122,9 @@ private:
     struct Pending {
         std::shared_ptr<Material> material{};
         std::shared_ptr<Texture> texture{};
+        // The Id of the first material this frame that looks the same: equal-looking materials
+        // batch together.
+        uint64_t look = 0;
         uint32_t firstVertex = 0;
         uint32_t firstIndex = 0;
         uint32_t indexCount = 0;
@@ -140,6 +141,7 @@ private:
     void BindTarget() const;
     void DrawBatch(const Batch& batch);
     void GatherByOverlap();
+    void GroupLooks();
     void DrawMeshes(int pass, size_t& next);
     void ApplyMaterial(ShaderProgram& program, const Material& material);
     PixelRect ClipToWindow(const FloatRect& clip, const glm::mat4& viewProjection) const;

@@ -22,7 +22,7 @@ struct Renderer::Batch {
 namespace {
 
 bool SameState(const auto& a, const auto& b) {
-    return a.pass == b.pass && a.material == b.material && a.texture == b.texture && a.clip == b.clip;
+    return a.pass == b.pass && a.look == b.look && a.texture == b.texture && a.clip == b.clip;
 }
 
 void SetBlend(BlendMode blend) {
@@ -48,6 +48,29 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 }
 
 }  // namespace
+
+void Renderer::GroupLooks() {
+    // A frame holds few distinct materials, so each is compared with the looks seen so far.
+    std::vector<std::pair<const Material*, uint64_t>> seen;
+    std::vector<const Material*> looks;
+    for (Pending& item : pending_) {
+        const Material* material = item.material.get();
+        auto known = std::find_if(seen.begin(), seen.end(),
+                                  [&](const auto& entry) { return entry.first == material; });
+        if (known != seen.end()) {
+            item.look = known->second;
+            continue;
+        }
+        auto same = std::find_if(looks.begin(), looks.end(),
+                                 [&](const Material* look) { return look->SameLook(*material); });
+        if (same == looks.end()) {
+            looks.push_back(material);
+            same = looks.end() - 1;
+        }
+        item.look = (*same)->Id();
+        seen.emplace_back(material, item.look);
+    }
+}
 
 void Renderer::GatherByOverlap() {
     // Each item's level is the lowest at which it still draws after everything it overlaps that
@@ -90,6 +113,7 @@ void Renderer::GatherByOverlap() {
 
 void Renderer::Flush() {
     if (pending_.empty() && meshes_.empty()) return;
+    GroupLooks();
     GatherByOverlap();
     sorted_.resize(pending_.size());
     std::iota(sorted_.begin(), sorted_.end(), 0u);
@@ -104,7 +128,7 @@ void Renderer::Flush() {
         if (a.depth != b.depth) return a.depth > b.depth;
         // Which of two pictures at the same order and depth covers the other is not defined, so
         // like ones are gathered to draw together.
-        if (a.material != b.material) return a.material->Id() < b.material->Id();
+        if (a.look != b.look) return a.look < b.look;
         if (a.texture != b.texture) return a.texture->Handle() < b.texture->Handle();
         return ia < ib;
     });

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -164,6 +165,32 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, const std
     return atlas;
 }
 
+namespace {
+
+// Atlases whose frames lie on one picture take one texture, so that their sprites draw together.
+// Keyed by the file and its time and size, so a rewritten picture is read again.
+std::shared_ptr<Texture> SharedPicture(const std::string& imagePath, std::string* why) {
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+    std::error_code pathError, sizeError, timeError;
+    const std::filesystem::path path = std::filesystem::absolute(imagePath, pathError).lexically_normal();
+    const auto size = std::filesystem::file_size(path, sizeError);
+    const auto time = std::filesystem::last_write_time(path, timeError);
+    // A file that cannot be looked at is not shared; loading it reports why.
+    const std::string key =
+        pathError || sizeError || timeError
+            ? std::string()
+            : fmt::format("{} {} {}", path.string(), size, time.time_since_epoch().count());
+    if (!key.empty()) {
+        if (auto it = loaded.find(key); it != loaded.end()) return it->second.lock();
+    }
+    auto texture = Texture::Load(imagePath, {}, why);
+    if (texture && !key.empty()) loaded[key] = texture;
+    return texture;
+}
+
+}  // namespace
+
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std::string* error) {
     std::ifstream file(jsonPath, std::ios::binary);
     if (!file) {
@@ -177,7 +204,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
 
     std::string imagePath = (std::filesystem::path(jsonPath).parent_path() / atlas->image_).string();
     std::string why;
-    auto texture = Texture::Load(imagePath, {}, &why);
+    auto texture = SharedPicture(imagePath, &why);
     if (!texture) {
         if (error) *error = fmt::format("{}: 'image' {}", jsonPath, why);
         return nullptr;
@@ -196,26 +223,6 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
 const Sprite* SpriteAtlas::Find(std::string_view frame) const {
     auto it = frames_.find(frame);
     return it == frames_.end() ? nullptr : &it->second;
-}
-
-void SpriteCatalog::Add(std::shared_ptr<const SpriteAtlas> atlas) {
-    if (atlas) atlases_[atlas->Name()] = std::move(atlas);
-}
-
-void SpriteCatalog::Remove(std::string_view atlasName) {
-    if (auto it = atlases_.find(atlasName); it != atlases_.end()) atlases_.erase(it);
-}
-
-const SpriteAtlas* SpriteCatalog::Atlas(std::string_view name) const {
-    auto it = atlases_.find(name);
-    return it == atlases_.end() ? nullptr : it->second.get();
-}
-
-const Sprite* SpriteCatalog::Find(std::string_view fullName) const {
-    size_t slash = fullName.find('/');
-    if (slash == std::string_view::npos) return nullptr;
-    const SpriteAtlas* atlas = Atlas(fullName.substr(0, slash));
-    return atlas ? atlas->Find(fullName.substr(slash + 1)) : nullptr;
 }
 
 }  // namespace engine

@@ -32,7 +32,6 @@ public:
     /// "ui" for ui.json; frames are known to others as "ui/close".
     const std::string& Name() const { return name_; }
     /// The picture's path as written in the JSON.
-    const std::string& ImageFile() const { return image_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::shared_ptr<Texture>& AtlasTexture() const { return texture_; }
@@ -48,20 +47,6 @@ private:
     int height_ = 0;
     std::shared_ptr<Texture> texture_;
     std::map<std::string, Sprite, std::less<>> frames_;
-};
-
-/// The atlases in use, for finding a sprite by its full name "atlas/frame".
-class SpriteCatalog {
-public:
-    /// Adds or replaces the atlas of that name.
-    void Add(std::shared_ptr<const SpriteAtlas> atlas);
-    void Remove(std::string_view atlasName);
-    /// The sprite called "atlas/frame", or null when either part is unknown.
-    const Sprite* Find(std::string_view fullName) const;
-    const SpriteAtlas* Atlas(std::string_view name) const;
-
-private:
-    std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> atlases_;
 };
 
 }  // namespace engine

@@ -46,7 +46,6 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     glm::vec2 Size() const { return {float(width_), float(height_)}; }
-    TextureWrap Wrap() const { return options_.wrap; }
     unsigned Handle() const { return handle_; }
     /// A label for logs and problems, such as the file it came from.
     const std::string& Name() const { return name_; }

@@ -26,6 +26,15 @@ protected:
         std::filesystem::create_directories((base / name).parent_path());
         std::ofstream(base / name) << text;
     }
+    // Text assets as strings, counting the files read.
+    static void RegisterTextLoader(Resources& resources, int& loads) {
+        resources.RegisterLoader<std::string>(
+            [&loads](Resources& r, std::string_view path, std::string* error) {
+                ++loads;
+                auto text = r.Text(path, error);
+                return text ? std::make_shared<std::string>(*text) : nullptr;
+            });
+    }
     std::filesystem::path base;
 };
 
@@ -47,11 +56,7 @@ TEST_F(ResourcesTest, FirstRootWinsAndErrorsNameTheFileAndPlace) {
 TEST_F(ResourcesTest, TypedLoadersCacheAndReportMissingAssetsOnce) {
     Resources resources({base / "a", base / "b"});
     int loads = 0;
-    resources.RegisterLoader<std::string>([&](Resources& r, std::string_view path, std::string* error) {
-        ++loads;
-        auto text = r.Text(path, error);
-        return text ? std::make_shared<std::string>(*text) : nullptr;
-    });
+    RegisterTextLoader(resources, loads);
     EXPECT_EQ(*resources.Load<std::string>("tables/level"), "a,b\n1,2\n");
     resources.Load<std::string>("tables/level");
     EXPECT_EQ(loads, 1);
@@ -60,6 +65,33 @@ TEST_F(ResourcesTest, TypedLoadersCacheAndReportMissingAssetsOnce) {
     ASSERT_EQ(Problems::All().size(), 1u);
     EXPECT_NE(Problems::All()[0].find("Missing asset tables/none"), std::string::npos);
     EXPECT_FALSE(resources.Load<int>("anything"));
+}
+
+TEST_F(ResourcesTest, ReleasingForgetsWhatNothingHoldsEvenThroughAnotherAsset) {
+    Resources resources({base / "a", base / "b"});
+    int loads = 0;
+    RegisterTextLoader(resources, loads);
+    // A "view" holds the text it was made from, as a sprite holds its atlas's picture.
+    using View = std::pair<std::shared_ptr<std::string>, size_t>;
+    resources.RegisterLoader<View>([](Resources& r, std::string_view path, std::string*) {
+        return std::make_shared<View>(r.Load<std::string>(path), 1);
+    });
+    auto held = resources.Load<View>("scenes/Home");
+    resources.Load<View>("tables/level");
+    EXPECT_FALSE(resources.Load<std::string>("tables/none"));
+    ASSERT_EQ(loads, 3);
+
+    // The level's view and then its text go; Home's text stays, held through its view.
+    EXPECT_EQ(resources.ReleaseUnused(), 2u);
+    EXPECT_EQ(resources.Load<View>("scenes/Home"), held);
+    resources.Load<std::string>("scenes/Home");
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(*resources.Load<std::string>("tables/level"), "a,b\n1,2\n");
+    EXPECT_EQ(loads, 4);
+    // A failure is still remembered: neither loaded nor reported again.
+    EXPECT_FALSE(resources.Load<std::string>("tables/none"));
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(Problems::All().size(), 1u);
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/platform/clock.h"
 #include "engine/platform/test_support.h"
@@ -119,6 +121,38 @@ TEST_F(PreferenceStoreTest, NothingReachesTheFileBeforeCommitAndThenAllOfIt) {
     // Writing a value it already has is no change, so a per-frame setter costs no write.
     store->SetInt("a", 1);
     EXPECT_FALSE(store->HasPendingChanges());
+}
+
+TEST_F(PreferenceStoreTest, AFullLogIsCopiedBackIntoTheDatabaseWhileTheStoreStaysOpen) {
+    auto store = Open();
+    // Large values, all of whose pages change, so a couple of hundred commits fill the log.
+    auto value = [](int i) { return std::string(64 * 1024, char('a' + i % 26)); };
+    for (int i = 0; i < 200; ++i) {
+        store->SetString("k" + std::to_string(i % 7), value(i));
+        ASSERT_TRUE(store->Commit());
+    }
+    // The database file read on its own, ignoring the log: rows appear once a checkpoint ran.
+    auto rowsInDatabase = [&] {
+        sqlite3* db = nullptr;
+        int rows = -1;
+        const std::string uri = "file:" + file_.string() + "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK &&
+                sqlite3_step(stmt) == SQLITE_ROW)
+                rows = sqlite3_column_int(stmt, 0);
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db);
+        return rows;
+    };
+    int rows = rowsInDatabase();
+    for (int wait = 0; wait < 200 && rows != 7; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        rows = rowsInDatabase();
+    }
+    EXPECT_EQ(rows, 7);
+    EXPECT_EQ(store->GetString("k3"), value(199));
 }
 
 TEST_F(PreferenceStoreTest, ChangesNotCommittedAreWrittenWhenTheStoreCloses) {

@@ -35,13 +35,6 @@ TEST(SpriteAtlas, FramesGetUvsPivotsBordersAndFullNames) {
     EXPECT_EQ(dot->pivot, glm::vec2(0.5f));
     EXPECT_EQ(dot->border, glm::vec4(0));
     EXPECT_EQ(dot->pixelsPerUnit, 100.f);
-
-    SpriteCatalog catalog;
-    catalog.Add(atlas);
-    EXPECT_EQ(catalog.Find("ui/close"), close);
-    EXPECT_EQ(catalog.Find("ui/missing"), nullptr);
-    EXPECT_EQ(catalog.Find("other/close"), nullptr);
-    EXPECT_EQ(catalog.Find("close"), nullptr);
 }
 
 TEST(SpriteAtlas, BadDescriptionNamesTheFileAndTheKey) {

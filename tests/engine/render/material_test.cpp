@@ -173,5 +173,33 @@ TEST(MaterialValues, KeywordsStaySortedAndChangesBumpTheVersion) {
     EXPECT_TRUE(m->IsKeywordEnabled("GLOW_ON"));
 }
 
+TEST_F(MaterialTest, SameLookComparesEverythingThatReachesTheScreen) {
+    auto base = Material::Create("sprite");
+    base->SetFloat("_Grey", 0.5f);
+    struct Case {
+        const char* what;
+        std::function<void(Material&)> change;
+        bool same;
+    };
+    const std::vector<Case> cases{
+        {"an untouched instance", [](Material&) {}, true},
+        {"a renamed instance", [](Material& m) { m.SetName("other"); }, true},
+        {"a property set back to its value", [](Material& m) { m.SetFloat("_Grey", 0.5f); }, true},
+        {"another property value", [](Material& m) { m.SetFloat("_Grey", 0.6f); }, false},
+        {"an extra property", [](Material& m) { m.SetFloat("_Glow", 1.f); }, false},
+        {"a keyword", [](Material& m) { m.EnableKeyword("GLOW_ON"); }, false},
+        {"a blend", [](Material& m) { m.SetBlend(BlendMode::Additive); }, false},
+        {"a shader", [](Material& m) { m.SetShader("ui"); }, false},
+        {"a texture", [](Material& m) { m.SetTexture("_OcclusionMap", Solid(1, 1, {255, 255, 255, 255})); },
+         false},
+    };
+    for (const auto& c : cases) {
+        auto copy = base->Instance();
+        c.change(*copy);
+        EXPECT_EQ(copy->SameLook(*base), c.same) << c.what;
+        EXPECT_EQ(base->SameLook(*copy), c.same) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace engine::test

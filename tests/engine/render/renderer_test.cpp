@@ -134,7 +134,11 @@ TEST_F(RendererTest, ClipIsGivenInThePassSpaceOfAWorldCamera) {
 TEST_F(RendererTest, MergesNeighboursThatShareStateIntoOneDrawCall) {
     auto a = Solid(2, 2, {255, 0, 0, 255});
     auto b = Solid(2, 2, {0, 255, 0, 255});
+    // Another material that looks the same as the plain sprite one, and one that does not.
+    auto alike = Material::Create("sprite");
     auto other = Material::Create("sprite");
+    other->SetFloat("_Grey", 1.f);
+    auto otherAlike = other->Instance();
     struct Case {
         const char* what;
         std::function<void()> submit;
@@ -170,6 +174,17 @@ TEST_F(RendererTest, MergesNeighboursThatShareStateIntoOneDrawCall) {
                  Quad({float(i), 0, 4, 4}, {1, 1, 1, 1}, i < n / 2 ? nullptr : other, a);
          },
          2},
+        {"separate materials that look the same",
+         [&] {
+             for (int i = 0; i < n; ++i) Quad({float(i), 0, 4, 4}, {1, 1, 1, 1}, i % 2 ? nullptr : alike, a);
+         },
+         1},
+        {"alternating instances that look the same at rising orders",
+         [&] {
+             for (int i = 0; i < n; ++i)
+                 Quad({float(i), 0, 4, 4}, {1, 1, 1, 1}, i % 2 ? other : otherAlike, a, 0, i);
+         },
+         1},
         {"a clip in the middle",
          [&] {
              for (int i = 0; i < n; ++i)

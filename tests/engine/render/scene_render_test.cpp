@@ -310,8 +310,12 @@ TEST_F(SceneDrawingTest, AHundredSpritesOfOneAtlasTakeOneDrawCall) {
     DrawFrame();
     EXPECT_EQ(render->DrawCalls(), 1);
 
-    // A material of its own draws apart from the sprites of its depth: one call more.
-    Sprite("s50")->GetMaterial();
+    // A material of its own still draws with the others while it looks the same; once changed it
+    // draws apart from the sprites of its depth: one call more.
+    auto own = Sprite("s50")->GetMaterial();
+    DrawFrame();
+    EXPECT_EQ(render->DrawCalls(), 1);
+    own->SetFloat("_Grey", 1.f);
     DrawFrame();
     EXPECT_EQ(render->DrawCalls(), 2);
 }

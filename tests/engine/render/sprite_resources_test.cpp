@@ -1,4 +1,6 @@
 // Sprites by name from the atlases the asset build writes, and screenshots of what is drawn.
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,6 +21,29 @@ bool HasProblem(const std::string& text) {
     for (const std::string& problem : Problems::All())
         if (problem.find(text) != std::string::npos) return true;
     return false;
+}
+
+TEST_F(SpriteResourcesTest, AtlasesOnOnePictureShareItsTextureAndDrawTogether) {
+    std::ofstream(folder_ / "atlases" / "u.json") << R"({"image": "t.png", "width": 32, "height": 8,
+        "frames": {"blue": {"x": 8, "y": 0, "w": 8, "h": 8, "ppu": 4}}})";
+    auto red = resources->Load<Sprite>("t/red");
+    auto blue = resources->Load<Sprite>("u/blue");
+    ASSERT_TRUE(red && blue);
+    EXPECT_EQ(red->texture, blue->texture);
+    EXPECT_EQ(resources->Load<SpriteAtlas>("atlases/u")->AtlasTexture(),
+              resources->Load<SpriteAtlas>("atlases/t")->AtlasTexture());
+
+    // Sprites of the two atlases at alternating orders, side by side: one call.
+    std::string nodes =
+        R"({"nodes": [{"name": "cam", "tag": "MainCamera", "pos": [0, 0, -10], "SceneCamera": {}})";
+    for (int i = 0; i < 6; ++i)
+        nodes += fmt::format(R"(, {{"name": "s{}", "pos": [{}, 0, 0], "SpriteRenderer": {{"sprite": "{}",
+            "sortingOrder": {}}}}})",
+                             i, i * 2 - 5, i % 2 ? "u/blue" : "t/red", i);
+    LoadScene(nodes + "]}");
+    Image image = DrawFrame();
+    EXPECT_EQ(render->DrawCalls(), 1);
+    EXPECT_TRUE(Problems::All().empty()) << Problems::All().front();
 }
 
 TEST_F(SpriteResourcesTest, FramesComeFromTheirAtlasWhichIsReadOnce) {
@@ -109,7 +134,7 @@ TEST_F(SpriteResourcesTest, ARealFrameOfTheBuiltInterfaceAtlasDrawsAsItsPicture)
     const auto& frame = description["frames"]["coin"];
     const int fx = frame["x"], fy = frame["y"], fw = frame["w"], fh = frame["h"];
     std::string error;
-    auto picture = LoadImageFile((atlases / "ui.png").string(), &error);
+    auto picture = LoadImageFile((atlases / description["image"].get<std::string>()).string(), &error);
     ASSERT_TRUE(picture) << error;
 
     // A screen as large as the window, at 100 pixels a unit: one texel to one pixel.
