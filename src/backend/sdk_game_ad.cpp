@@ -133,6 +133,19 @@ engine::Task<bool> SDKGameAd::ShowAd(bool isReward, bool isDoubleBtnAd) {
     co_return false;
 }
 
+engine::Task<bool> SDKGameAd::ShowAdWatching(bool& watching, bool isReward, bool isDoubleBtnAd) {
+    watching = true;
+    bool rewarded = false;
+    try {
+        rewarded = co_await ShowAd(isReward, isDoubleBtnAd);
+    } catch (...) {
+        watching = false;
+        throw;
+    }
+    watching = false;
+    co_return rewarded;
+}
+
 void SDKGameAd::WatchAdInter(std::function<void()> action) {
     WatchAdInterRoad(std::move(action)).Forget("ad after a passed level");
 }

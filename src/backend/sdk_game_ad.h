@@ -14,6 +14,10 @@ public:
     /// True when the player is to get the reward. A request made while another is open answers
     /// false at once and leaves the open one alone.
     static engine::Task<bool> ShowAd(bool isReward, bool isDoubleBtnAd);
+    /// ShowAd for a window whose buttons wait while the ad plays: `watching` (the window's own
+    /// flag) is true until the answer or the error comes. Awaited from the window's own routine,
+    /// which ends with the window, so a window that has gone meanwhile is never written to.
+    static engine::Task<bool> ShowAdWatching(bool& watching, bool isReward, bool isDoubleBtnAd);
     /// Runs on by itself; `action` follows the ad, or follows at once when none is due.
     static void WatchAdInter(std::function<void()> action);
     static void AddGameAdEndListener();

@@ -186,15 +186,7 @@ void UIGameBuyProp::BuyProp() {
 }
 
 engine::Task<> UIGameBuyProp::WatchAd() {
-    watching_ = true;
-    bool rewarded = false;
-    try {
-        rewarded = co_await SDKGameAd::ShowAd(true, false);
-    } catch (...) {
-        watching_ = false;
-        throw;
-    }
-    watching_ = false;
+    const bool rewarded = co_await SDKGameAd::ShowAdWatching(watching_, true, false);
     // A skipped or failed ad pays nothing; the facade has told the player.
     if (!rewarded || hasBuy) co_return;
     UIManager* ui = UIManager::Instance();

@@ -183,15 +183,7 @@ void UIGameWin::OnBtnClick(engine::Button* button) {
 }
 
 engine::Task<> UIGameWin::WatchAd() {
-    watching_ = true;
-    bool rewarded = false;
-    try {
-        rewarded = co_await SDKGameAd::ShowAd(true, false);
-    } catch (...) {
-        watching_ = false;
-        throw;
-    }
-    watching_ = false;
+    const bool rewarded = co_await SDKGameAd::ShowAdWatching(watching_, true, false);
     OSGameManager* earning = OSGameManager::I();
     if (!rewarded) {
         // The facade has shown its failure toast; the window stays for another try or the buttons.

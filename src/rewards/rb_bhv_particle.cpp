@@ -1,9 +1,8 @@
 #include "rewards/rb_bhv_particle.h"
 
-#include <algorithm>
-
 #include "engine/async/waits.h"
 #include "engine/fx/particle_system.h"
+#include "ui_kit/tips/bhv_particle.h"
 
 void RBBhvParticle::Describe(engine::TypeInfo<RBBhvParticle>& type) {
     type.Field("particleType", &RBBhvParticle::particleType)
@@ -13,17 +12,9 @@ void RBBhvParticle::Describe(engine::TypeInfo<RBBhvParticle>& type) {
 }
 
 void RBBhvParticle::Wake() {
-    float longest = 0;
-    for (auto* system : GetNode()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        if (!system->emission.enabled) continue;
-        const engine::MinMaxFloat& life = system->startLifetime;
-        // A lifetime read from a curve counts as nothing: its length is not known before it plays.
-        if (life.mode == engine::MinMaxFloat::Mode::Constant)
-            longest = std::max(longest, life.min);
-        else if (life.mode == engine::MinMaxFloat::Mode::RandomBetween)
-            longest = std::max({longest, life.min, life.max});
-    }
-    mParticleMaxTime = longest;
+    // Unlike the kit's burst, systems switched off for now count too.
+    mParticleMaxTime =
+        KluvBehaviour::LongestStartLifetime(GetNode()->GetComponentsInChildren<engine::ParticleSystem>(true));
 }
 
 void RBBhvParticle::Play(std::string poolName) {

@@ -15,9 +15,8 @@ engine::Task<void> UIPopWithdrawReferral::Init() {
     GetNode()->SetAsLastSibling();
     if (auto* pop = GetNode()->GetComponent<KluvUI::UIPopAnimate>()) pop->PopStart();
     OSGameManager* manager = OSGameManager::I();
-    if (manager && manager->productDataList) {
+    if (UISDKPopProductReferral::TakePreloaded(datas)) {
         products.clear();
-        if (!datas) datas = *manager->productDataList;
         products = datas->withdrawalPopUpProducts;
         UISDKCellReferralBar::Feature(bigBar.Get(), products.empty() ? nullptr : &products.front());
         engine::Log::Info("referral products {}, after cash-out {}, cached icons {}", datas->products.size(),
@@ -32,13 +31,8 @@ engine::Task<void> UIPopWithdrawReferral::Init() {
 }
 
 engine::Task<void> UIPopWithdrawReferral::GetProductReferral() {
-    std::optional<ProductReferralListData> lists = co_await UISDKPopProductReferral::RequestLists();
-    if (!lists) {
-        UISDKCellReferralBar::Feature(bigBar.Get(), nullptr);
-        co_return;
-    }
-    datas = std::move(lists);
-    if (datas->withdrawalPopUpProducts.empty()) {
+    if (!co_await UISDKPopProductReferral::FetchLists(datas,
+                                                      &ProductReferralListData::withdrawalPopUpProducts)) {
         UISDKCellReferralBar::Feature(bigBar.Get(), nullptr);
         co_return;
     }

@@ -206,15 +206,7 @@ void UIRBGainRedBag::OnBtnClick(engine::Button* button) {
 }
 
 engine::Task<> UIRBGainRedBag::WatchAd() {
-    watching_ = true;
-    bool rewarded = false;
-    try {
-        rewarded = co_await SDKGameAd::ShowAd(true, true);
-    } catch (...) {
-        watching_ = false;
-        throw;
-    }
-    watching_ = false;
+    const bool rewarded = co_await SDKGameAd::ShowAdWatching(watching_, true, true);
     // The answer of the ad just watched has replaced the last one by now.
     if (rewarded && !closing_) RefreshTrueData();
 }

@@ -20,10 +20,8 @@ engine::Task<void> UISDKPopProductReferral::Init() {
     GetNode()->SetAsLastSibling();
     if (auto* pop = GetNode()->GetComponent<KluvUI::UIPopAnimate>()) pop->PopStart();
     OSGameManager* manager = OSGameManager::I();
-    if (manager && manager->productDataList) {
+    if (TakePreloaded(datas)) {
         products.clear();
-        // The list this window first took stays its list.
-        if (!datas) datas = *manager->productDataList;
         products = datas->products;
         if (!products.empty()) {
             UISDKCellReferralBar::Feature(bigBar.Get(), &products.front());
@@ -53,14 +51,24 @@ engine::Task<std::optional<ProductReferralListData>> UISDKPopProductReferral::Re
     co_return std::move(answer->data);
 }
 
-engine::Task<void> UISDKPopProductReferral::GetProductReferral() {
+bool UISDKPopProductReferral::TakePreloaded(std::optional<ProductReferralListData>& datas) {
+    OSGameManager* manager = OSGameManager::I();
+    if (!manager || !manager->productDataList) return false;
+    if (!datas) datas = *manager->productDataList;
+    return true;
+}
+
+engine::Task<bool> UISDKPopProductReferral::FetchLists(
+    std::optional<ProductReferralListData>& datas,
+    std::vector<ProductReferralData> ProductReferralListData::* shown) {
     std::optional<ProductReferralListData> lists = co_await RequestLists();
-    if (!lists) {
-        UISDKCellReferralBar::Feature(bigBar.Get(), nullptr);
-        co_return;
-    }
+    if (!lists) co_return false;
     datas = std::move(lists);
-    if (datas->products.empty()) {
+    co_return !((*datas).*shown).empty();
+}
+
+engine::Task<void> UISDKPopProductReferral::GetProductReferral() {
+    if (!co_await FetchLists(datas, &ProductReferralListData::products)) {
         UISDKCellReferralBar::Feature(bigBar.Get(), nullptr);
         co_return;
     }

@@ -29,6 +29,14 @@ public:
     /// Both referral lists from the backend, through the shared answer handling (its notice shown);
     /// none when the call failed or was refused.
     static engine::Task<std::optional<ProductReferralListData>> RequestLists();
+    /// The lists preloaded at start-up, taken into `datas` when it has none yet: a referral window
+    /// keeps the list it first took. False when nothing was preloaded.
+    static bool TakePreloaded(std::optional<ProductReferralListData>& datas);
+    /// RequestLists kept in `datas`, a referral window's own copy: true when its list `shown` has a
+    /// product. Awaited from the window's own routine, which ends with the window that holds
+    /// `datas`.
+    static engine::Task<bool> FetchLists(std::optional<ProductReferralListData>& datas,
+                                         std::vector<ProductReferralData> ProductReferralListData::* shown);
     void RefreshData();
     static void StartLoadProductIcon(const std::string& url, const std::string& key);
     void Close();

@@ -68,34 +68,22 @@ public:
     /// A quarter turn clockwise: R rows of C give C rows of R, result[i][j] = a[R-1-j][i].
     template <class T>
     static Array2D<T> Turn90d(const Array2D<T>& a) {
-        const size_t rows = a.size();
-        const size_t columns = ColumnCount(a);
-        Array2D<T> result(columns, std::vector<T>(rows));
-        for (size_t i = 0; i < columns; ++i)
-            for (size_t j = 0; j < rows; ++j) result[i][j] = At(a, rows - 1 - j, i);
-        return result;
+        return Turned(a, true, [](size_t i, size_t j, size_t rows, size_t) { return Cell{rows - 1 - j, i}; });
     }
 
     /// Half a turn: result[R-1-i][C-1-j] = a[i][j].
     template <class T>
     static Array2D<T> Turn180d(const Array2D<T>& a) {
-        const size_t rows = a.size();
-        const size_t columns = ColumnCount(a);
-        Array2D<T> result(rows, std::vector<T>(columns));
-        for (size_t i = 0; i < rows; ++i)
-            for (size_t j = 0; j < columns; ++j) result[rows - 1 - i][columns - 1 - j] = At(a, i, j);
-        return result;
+        return Turned(a, false, [](size_t i, size_t j, size_t rows, size_t columns) {
+            return Cell{rows - 1 - i, columns - 1 - j};
+        });
     }
 
     /// A quarter turn counter-clockwise: result[i][j] = a[j][C-1-i].
     template <class T>
     static Array2D<T> Turn270d(const Array2D<T>& a) {
-        const size_t rows = a.size();
-        const size_t columns = ColumnCount(a);
-        Array2D<T> result(columns, std::vector<T>(rows));
-        for (size_t i = 0; i < columns; ++i)
-            for (size_t j = 0; j < rows; ++j) result[i][j] = At(a, j, columns - 1 - i);
-        return result;
+        return Turned(a, true,
+                      [](size_t i, size_t j, size_t, size_t columns) { return Cell{j, columns - 1 - i}; });
     }
 
     /// Turned by a multiple of 90 degrees, clockwise for positive angles. Any other angle is
@@ -119,6 +107,27 @@ public:
     }
 
 private:
+    struct Cell {
+        size_t row;
+        size_t column;
+    };
+
+    /// `a` turned: R rows of C give C rows of R when `quarter`, else R rows of C again;
+    /// `source(i, j, R, C)` is the cell of `a` that lands at result[i][j].
+    template <class T, class Source>
+    static Array2D<T> Turned(const Array2D<T>& a, bool quarter, Source source) {
+        const size_t rows = a.size();
+        const size_t columns = ColumnCount(a);
+        const size_t resultRows = quarter ? columns : rows;
+        const size_t resultColumns = quarter ? rows : columns;
+        Array2D<T> result(resultRows, std::vector<T>(resultColumns));
+        for (size_t i = 0; i < resultRows; ++i)
+            for (size_t j = 0; j < resultColumns; ++j) {
+                const Cell from = source(i, j, rows, columns);
+                result[i][j] = At(a, from.row, from.column);
+            }
+        return result;
+    }
     template <class T>
     static std::string ElementText(const T& value) {
         if constexpr (std::is_pointer_v<T>)

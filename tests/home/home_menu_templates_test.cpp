@@ -35,13 +35,8 @@ TEST_F(HomeMenuTest, EveryPictureIsAnAtlasFrame) {
     const char* build = std::getenv("TJ_BUILD_DIR");
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
-    auto read = [&](const char* path) {
-        EXPECT_TRUE(test_support::CollectSpritesFromFile(
-            kSource / "assets/templates" / (std::string(path) + ".json"), sprites))
-            << path;
-    };
-    for (const char* path : kTemplates) read(path);
-    for (const char* path : kParts) read(path);
+    test_support::CollectTemplateSprites(kSource / "assets/templates", kTemplates, sprites);
+    test_support::CollectTemplateSprites(kSource / "assets/templates", kParts, sprites);
     EXPECT_GT(sprites.size(), 20u);
     EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }

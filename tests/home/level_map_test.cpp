@@ -267,10 +267,9 @@ TEST_F(LevelMapTest, EveryPictureAndEveryNewFruitIsAnAtlasFrame) {
     const char* build = std::getenv("TJ_BUILD_DIR");
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
-    for (const char* path : {"map/ui_map", "map/lv_item", "map/package_1", "map/package_2"})
-        EXPECT_TRUE(test_support::CollectSpritesFromFile(
-            kSource / "assets/templates/windows" / (std::string(path) + ".json"), sprites))
-            << path;
+    test_support::CollectTemplateSprites(kSource / "assets/templates/windows",
+                                         {"map/ui_map", "map/lv_item", "map/package_1", "map/package_2"},
+                                         sprites);
     EXPECT_GT(sprites.size(), 10u);
     // The shipped level table's new fruit, as the badge names them.
     ConfigManager::I().mCsvLevel.clear();

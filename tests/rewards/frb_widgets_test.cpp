@@ -98,12 +98,9 @@ TEST_F(FrbWidgetsTest, TheTemplatesBuildWithoutProblemsAndTheirPicturesAreAtlasF
     const char* build = std::getenv("TJ_BUILD_DIR");
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
-    for (const char* path : kTemplates)
-        EXPECT_TRUE(test_support::CollectSpritesFromFile(
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets/templates" /
-                (std::string(path) + ".json"),
-            sprites))
-            << path;
+    test_support::CollectTemplateSprites(
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets/templates",
+        kTemplates, sprites);
     EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }
 

@@ -51,13 +51,9 @@ TEST_F(RewardsTemplatesTest, EveryPictureIsAnAtlasFrame) {
     const char* build = std::getenv("TJ_BUILD_DIR");
     if (!build) GTEST_SKIP() << "TJ_BUILD_DIR names the build with the atlases";
     std::set<std::string> sprites;
-    auto read = [&](const std::filesystem::path& file) {
-        EXPECT_TRUE(test_support::CollectSpritesFromFile(kSource / "assets" / file, sprites)) << file;
-    };
-    for (const char* path : kWindows)
-        read(std::filesystem::path("templates") / (std::string(path) + ".json"));
-    read("templates/rewards/sdk_msg_tip.json");
-    read("scenes/Loading.json");
+    test_support::CollectTemplateSprites(kSource / "assets/templates", kWindows, sprites);
+    test_support::CollectTemplateSprites(kSource / "assets/templates", {"rewards/sdk_msg_tip"}, sprites);
+    EXPECT_TRUE(test_support::CollectSpritesFromFile(kSource / "assets/scenes/Loading.json", sprites));
     EXPECT_GT(sprites.size(), 12u);
     EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }

@@ -325,10 +325,9 @@ TEST_F(WithdrawWindowsTest, ShippedTemplatesBuildCleanlyAndNameOnlyBuiltPictures
     std::set<std::string> sprites;
     const std::filesystem::path templates =
         std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "templates";
-    for (const char* path : kWindows)
-        EXPECT_TRUE(test_support::CollectSpritesFromFile(templates / (std::string(path) + ".json"), sprites));
-    for (const char* part : {"rewards/parts/cell_record", "rewards/parts/uisdk_cell_referral_bar"})
-        EXPECT_TRUE(test_support::CollectSpritesFromFile(templates / (std::string(part) + ".json"), sprites));
+    test_support::CollectTemplateSprites(templates, kWindows, sprites);
+    test_support::CollectTemplateSprites(
+        templates, {"rewards/parts/cell_record", "rewards/parts/uisdk_cell_referral_bar"}, sprites);
     EXPECT_EQ(test_support::MissingAtlasFrames(sprites, build), std::vector<std::string>{});
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The pictures that shipped template and scene files name, and which of them no built atlas holds.
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +34,19 @@ inline bool CollectSpritesFromFile(const std::filesystem::path& file, std::set<s
     if (!in) return false;
     CollectSprites(nlohmann::json::parse(in), out);
     return true;
+}
+
+/// The same for the template files <folder>/<name>.json of each name; a file that cannot be read
+/// fails the test, with its name.
+template <class Names>
+void CollectTemplateSprites(const std::filesystem::path& folder, const Names& names,
+                            std::set<std::string>& out) {
+    for (const auto& name : names)
+        EXPECT_TRUE(CollectSpritesFromFile(folder / (std::string(name) + ".json"), out)) << name;
+}
+inline void CollectTemplateSprites(const std::filesystem::path& folder,
+                                   std::initializer_list<const char*> names, std::set<std::string>& out) {
+    CollectTemplateSprites<std::initializer_list<const char*>>(folder, names, out);
 }
 
 /// The pictures ("atlas/frame") whose atlas under <build>/assets/atlases lacks them, or is missing.

@@ -5,6 +5,16 @@
 
 #include "backend/records/wire_json.h"
 
+/// The fields each network's record begins with: the app, its version, the attribution id and the
+/// time, in that order.
+template <class Record>
+wire::Fields<Record>& AdCustomDataStart(wire::Fields<Record>&& fields) {
+    return fields.Field("bundle", &Record::bundle)
+        .Field("vc", &Record::vc)
+        .Field("atid", &Record::atid)
+        .Field("ts", &Record::ts);
+}
+
 struct MaxCustomData {
     static constexpr const char* kTypeName = "MaxCustomData";
     std::string bundle;
@@ -14,12 +24,7 @@ struct MaxCustomData {
     std::string androidid;
 
     static void Describe(engine::TypeInfo<MaxCustomData>& type) {
-        wire::Fields(type)
-            .Field("bundle", &MaxCustomData::bundle)
-            .Field("vc", &MaxCustomData::vc)
-            .Field("atid", &MaxCustomData::atid)
-            .Field("ts", &MaxCustomData::ts)
-            .Field("androidid", &MaxCustomData::androidid);
+        AdCustomDataStart(wire::Fields(type)).Field("androidid", &MaxCustomData::androidid);
     }
 };
 
@@ -33,11 +38,7 @@ struct TopOnCustomData {
     std::string gaid;
 
     static void Describe(engine::TypeInfo<TopOnCustomData>& type) {
-        wire::Fields(type)
-            .Field("bundle", &TopOnCustomData::bundle)
-            .Field("vc", &TopOnCustomData::vc)
-            .Field("atid", &TopOnCustomData::atid)
-            .Field("ts", &TopOnCustomData::ts)
+        AdCustomDataStart(wire::Fields(type))
             .Field("androidid", &TopOnCustomData::androidid)
             .Field("gaid", &TopOnCustomData::gaid);
     }
@@ -62,11 +63,7 @@ struct IronSourceCustomData {
     std::string androidid;
 
     static void Describe(engine::TypeInfo<IronSourceCustomData>& type) {
-        wire::Fields(type)
-            .Field("bundle", &IronSourceCustomData::bundle)
-            .Field("vc", &IronSourceCustomData::vc)
-            .Field("atid", &IronSourceCustomData::atid)
-            .Field("ts", &IronSourceCustomData::ts)
+        AdCustomDataStart(wire::Fields(type))
             .Field("auctionId", &IronSourceCustomData::auctionId)
             .Field("adUnit", &IronSourceCustomData::adUnit)
             .Field("adNetwork", &IronSourceCustomData::adNetwork)

@@ -2,52 +2,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace demo {
 namespace {
 
-// The same three providers serve in several countries, with options sized to the currency.
-Provider JellyWallet() {
+Provider Named(int32_t id, std::string name, std::string logo, std::string accountInput,
+               std::string accountLabel) {
     Provider p;
-    p.id = 1;
-    p.name = "Jelly Wallet (play money)";
-    p.logo = "logo_jelly_wallet";
-    p.accountInput = "EMAIL";
-    p.accountLabel = "Play wallet e-mail";
+    p.id = id;
+    p.name = std::move(name);
+    p.logo = std::move(logo);
+    p.accountInput = std::move(accountInput);
+    p.accountLabel = std::move(accountLabel);
     return p;
 }
 
+// The same providers serve in several countries, with options sized to the currency.
+Provider JellyWallet() {
+    return Named(1, "Jelly Wallet (play money)", "logo_jelly_wallet", "EMAIL", "Play wallet e-mail");
+}
+
 Provider PiggyPost() {
-    Provider p;
-    p.id = 2;
-    p.name = "Piggy Post (play money)";
-    p.logo = "logo_piggy_post";
-    p.accountInput = "PHONE_NUMBER";
-    p.accountLabel = "Phone number";
+    Provider p = Named(2, "Piggy Post (play money)", "logo_piggy_post", "PHONE_NUMBER", "Phone number");
     p.needsFullName = true;
     p.commission = true;
     return p;
 }
 
 Provider AcornPay() {
-    Provider p;
-    p.id = 3;
-    p.name = "Acorn Pay (play money)";
-    p.logo = "logo_acorn_pay";
-    p.accountInput = "NUMBER";
-    p.accountLabel = "Acorn account number";
+    Provider p = Named(3, "Acorn Pay (play money)", "logo_acorn_pay", "NUMBER", "Acorn account number");
     p.needsFullName = true;
     p.documents = {{"Demo card", "DEMO_CARD"}, {"Play pass", "PLAY_PASS"}};
     return p;
 }
 
 Provider HoneyHub() {
-    Provider p;
-    p.id = 4;
-    p.name = "Honey Hub (play money)";
-    p.logo = "logo_honey_hub";
-    p.accountInput = "TEXT";
-    p.accountLabel = "Play username";
+    Provider p = Named(4, "Honey Hub (play money)", "logo_honey_hub", "TEXT", "Play username");
     p.needsFullName = true;
     return p;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/target_tweens.h"
@@ -17,7 +18,11 @@ namespace {
 constexpr float kRiseDistance = 400.f;
 
 float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 1.f) : 0.f; }
-float Finite(float v) { return std::isfinite(v) ? v : 0.f; }
+// An entry's or exit's numbers: anything not finite counts as 0.
+void KeepFinite(std::initializer_list<float*> values) {
+    for (float* value : values)
+        if (!std::isfinite(*value)) *value = 0.f;
+}
 
 std::string KeyOf(const engine::Node* child) { return std::to_string(child->InstanceId()); }
 
@@ -115,10 +120,7 @@ UIGroupAnimate::CacheState UIGroupAnimate::GetCacheData(const engine::Node* chil
 void UIGroupAnimate::AnimateEnter(engine::Node* parent, AnimateType type, engine::Ease ease, float power,
                                   float duration, float delay, float stagger) {
     if (!parent) return;
-    power = Finite(power);
-    duration = Finite(duration);
-    delay = Finite(delay);
-    stagger = Finite(stagger);
+    KeepFinite({&power, &duration, &delay, &stagger});
     int index = 0;
     for (engine::Node* child : parent->Children()) {
         child->SetActive(true);
@@ -170,10 +172,7 @@ void UIGroupAnimate::AnimateEnter(engine::Node* parent, AnimateType type, engine
 void UIGroupAnimate::AnimateExit(engine::Node* parent, AnimateType type, engine::Ease ease, float power,
                                  float duration, float delay, float stagger) {
     if (!parent) return;
-    power = Finite(power);
-    duration = Finite(duration);
-    delay = Finite(delay);
-    stagger = Finite(stagger);
+    KeepFinite({&power, &duration, &delay, &stagger});
     int counter = static_cast<int>(parent->ChildCount());
     for (engine::Node* child : parent->Children()) {
         const float start = delay + static_cast<float>(counter) * stagger;

@@ -15,10 +15,9 @@ void BhvParticle::Describe(engine::TypeInfo<BhvParticle>& type) {
         .Method("Play", &BhvParticle::Play);
 }
 
-void BhvParticle::Wake() {
+float LongestStartLifetime(const std::vector<engine::ParticleSystem*>& systems) {
     float longest = 0;
-    for (auto* system : GetNode()->GetComponentsInChildren<engine::ParticleSystem>(false)) {
-        system->scalingMode = engine::ScalingMode::Hierarchy;
+    for (const engine::ParticleSystem* system : systems) {
         if (!system->emission.enabled) continue;
         const engine::MinMaxFloat& life = system->startLifetime;
         switch (life.mode) {
@@ -32,7 +31,14 @@ void BhvParticle::Wake() {
                 break;
         }
     }
-    mParticleMaxTime = longest;
+    return longest;
+}
+
+void BhvParticle::Wake() {
+    const std::vector<engine::ParticleSystem*> systems =
+        GetNode()->GetComponentsInChildren<engine::ParticleSystem>(false);
+    for (engine::ParticleSystem* system : systems) system->scalingMode = engine::ScalingMode::Hierarchy;
+    mParticleMaxTime = LongestStartLifetime(systems);
 }
 
 void BhvParticle::Play(std::string poolName) {

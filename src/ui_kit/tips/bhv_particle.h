@@ -3,11 +3,20 @@
 // lifetime and then hides, pools or destroys the node.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/async/routine.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace KluvBehaviour {
+
+/// The longest start lifetime among the `systems` that emit. A lifetime read from a curve counts as
+/// nothing: its length is not known before it plays.
+float LongestStartLifetime(const std::vector<engine::ParticleSystem*>& systems);
 
 enum class E_ParticleType { Visible = 0, Pool = 1, Destroy = 2 };
 

@@ -19,16 +19,20 @@ void StartColourWave(SineBase& sine) {
 
 }  // namespace
 
+/// The fields both colour drivers show, on top of the wave's own.
+template <class Driver>
+void DescribeColourWave(engine::TypeInfo<Driver>& type) {
+    type.template Base<SineBase>()
+        .Field("targetColor", &Driver::targetColor)
+        .Field("currentColor", &Driver::currentColor);
+}
+
 glm::vec4 SineColourAt(glm::vec4 from, glm::vec4 to, float output) {
     const float t = std::clamp((output + 1.f) / 2.f, 0.f, 1.f);
     return from + (to - from) * t;
 }
 
-void MaterialSineColor::Describe(engine::TypeInfo<MaterialSineColor>& type) {
-    type.Base<SineBase>()
-        .Field("targetColor", &MaterialSineColor::targetColor)
-        .Field("currentColor", &MaterialSineColor::currentColor);
-}
+void MaterialSineColor::Describe(engine::TypeInfo<MaterialSineColor>& type) { DescribeColourWave(type); }
 
 void MaterialSineColor::Wake() {
     // The phase starts at 0 with no random start offset: the start-up skips Init on purpose.
@@ -47,11 +51,7 @@ void MaterialSineColor::UpdateFromPhase(float output) {
 
 namespace KluvUI {
 
-void UISineColor::Describe(engine::TypeInfo<UISineColor>& type) {
-    type.Base<KluvBehaviour::SineBase>()
-        .Field("targetColor", &UISineColor::targetColor)
-        .Field("currentColor", &UISineColor::currentColor);
-}
+void UISineColor::Describe(engine::TypeInfo<UISineColor>& type) { KluvBehaviour::DescribeColourWave(type); }
 
 void UISineColor::Wake() {
     AfterInit();

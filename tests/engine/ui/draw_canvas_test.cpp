@@ -8,12 +8,6 @@
 namespace engine::test {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-
 class CanvasDrawTest : public DrawTest {
 protected:
     UiImage* Rect(const std::string& name, Node* parent, glm::vec2 corner, glm::vec2 size, glm::vec4 colour) {

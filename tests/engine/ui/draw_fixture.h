@@ -19,6 +19,12 @@ namespace engine::test {
 
 using Rgba = std::array<int, 4>;
 
+inline constexpr Rgba kBlack{0, 0, 0, 255};
+inline constexpr Rgba kRed{255, 0, 0, 255};
+inline constexpr Rgba kGreen{0, 255, 0, 255};
+inline constexpr Rgba kBlue{0, 0, 255, 255};
+inline constexpr Rgba kWhite{255, 255, 255, 255};
+
 class UiTest : public SceneTest {
 protected:
     UiTest() { RegisterUiDrawingComponents(); }

@@ -6,12 +6,6 @@
 namespace engine::test {
 namespace {
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 255, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-
 class ImageDrawTest : public DrawTest {
 protected:
     /// A picture `size` pixels square whose pixel colour is `colour(x, y)` (y from the top).

@@ -12,9 +12,6 @@
 namespace engine::test {
 namespace {
 
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-
 /// An atlas "test" on disk: a red frame and a blue one side by side in one picture.
 class LoaderDrawTest : public DrawTest {
 protected:
