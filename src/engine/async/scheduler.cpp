@@ -8,14 +8,12 @@ namespace engine {
 namespace {
 Scheduler* g_current = nullptr;
 
-bool Due(const Wait& wait, WakePhase phase, double time, double realTime, int64_t frame) {
+bool Due(const Wait& wait, WakePhase phase, double time, int64_t frame) {
     switch (wait.kind) {
         case WaitKind::NextFrame:
             return phase == WakePhase::Update && frame > wait.frameQueued;
         case WaitKind::Seconds:
             return phase == WakePhase::Update && time >= wait.until;
-        case WaitKind::RealSeconds:
-            return phase == WakePhase::Update && realTime >= wait.until;
         case WaitKind::PhysicsStep:
             return phase == WakePhase::PhysicsStep;
         case WaitKind::EndOfFrame:
@@ -44,8 +42,8 @@ void Scheduler::Enqueue(std::shared_ptr<Waiter> waiter, Wait wait) {
     waiting_.push_back({std::move(waiter), std::move(wait)});
 }
 
-void Scheduler::Tick(WakePhase phase, double time, double realTime, int64_t frame) {
-    SetClock(time, realTime, frame);
+void Scheduler::Tick(WakePhase phase, double time, int64_t frame) {
+    SetClock(time, frame);
     // Take the list: anything queued while waking lands in the fresh one and waits for the next tick.
     std::vector<Entry> round;
     round.swap(waiting_);
@@ -59,14 +57,14 @@ void Scheduler::Tick(WakePhase phase, double time, double realTime, int64_t fram
         if (wake && entry.wait.kind == WaitKind::Until) {
             // A condition that throws ends its waiter, as an error inside the coroutine would.
             try {
-                wake = Due(entry.wait, phase, time, realTime, frame);
+                wake = Due(entry.wait, phase, time, frame);
             } catch (const std::exception& error) {
                 Problems::Report(std::string("A wait condition failed: ") + error.what());
                 entry.waiter->Drop();
                 continue;
             }
         } else if (wake) {
-            wake = Due(entry.wait, phase, time, realTime, frame);
+            wake = Due(entry.wait, phase, time, frame);
         }
         if (wake)
             entry.waiter->Wake();

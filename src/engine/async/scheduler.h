@@ -9,14 +9,14 @@
 namespace engine {
 
 /// What a suspended coroutine waits for before the scheduler resumes it.
-enum class WaitKind { NextFrame, Seconds, RealSeconds, PhysicsStep, EndOfFrame, Until };
+enum class WaitKind { NextFrame, Seconds, PhysicsStep, EndOfFrame, Until };
 
 /// A moment of the frame loop at which the scheduler wakes what waits for it.
 enum class WakePhase { Update, PhysicsStep, EndOfFrame };
 
 struct Wait {
     WaitKind kind = WaitKind::NextFrame;
-    double until = 0;             // for Seconds and RealSeconds: the time to wake at
+    double until = 0;             // for Seconds: the time to wake at
     std::function<bool()> ready;  // for Until
     int64_t frameQueued = 0;      // a NextFrame wait never wakes in the frame it was queued in
 };
@@ -49,18 +49,15 @@ public:
     void Enqueue(std::shared_ptr<Waiter> waiter, Wait wait);
 
     /// Wakes every waiter due at this phase. Waiters queued while waking wait for the next round.
-    void Tick(WakePhase phase, double time, double realTime, int64_t frame);
+    void Tick(WakePhase phase, double time, int64_t frame);
 
     /// Drops everything without resuming it (engine shutdown).
     void Clear();
 
     size_t WaitingCount() const { return waiting_.size(); }
     double Time() const { return time_; }
-    double RealTime() const { return realTime_; }
-    int64_t Frame() const { return frame_; }
-    void SetClock(double time, double realTime, int64_t frame) {
+    void SetClock(double time, int64_t frame) {
         time_ = time;
-        realTime_ = realTime;
         frame_ = frame;
     }
 
@@ -76,7 +73,7 @@ private:
     };
     std::vector<Entry> waiting_;
     std::vector<std::pair<const void*, std::shared_ptr<Waiter>>> kept_;
-    double time_ = 0, realTime_ = 0;
+    double time_ = 0;
     int64_t frame_ = 0;
 };
 

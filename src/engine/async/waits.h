@@ -23,19 +23,12 @@ struct WaitAwaiter {
 inline WaitAwaiter Seconds(double seconds) {
     return {Wait{WaitKind::Seconds, Scheduler::Current().Time() + seconds, {}, 0}};
 }
-/// Waits the given seconds of real time, whatever the time scale.
-inline WaitAwaiter RealSeconds(double seconds) {
-    return {Wait{WaitKind::RealSeconds, Scheduler::Current().RealTime() + seconds, {}, 0}};
-}
 inline WaitAwaiter NextFrame() { return {Wait{WaitKind::NextFrame, 0, {}, 0}}; }
 inline WaitAwaiter NextPhysicsStep() { return {Wait{WaitKind::PhysicsStep, 0, {}, 0}}; }
 inline WaitAwaiter EndOfFrame() { return {Wait{WaitKind::EndOfFrame, 0, {}, 0}}; }
 /// Waits until the condition holds; it is tested once a frame.
 inline WaitAwaiter Until(std::function<bool()> ready) {
     return {Wait{WaitKind::Until, 0, std::move(ready), 0}};
-}
-inline WaitAwaiter While(std::function<bool()> busy) {
-    return Until([busy = std::move(busy)] { return !busy(); });
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <AL/alext.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio/voice_mixer.h"
 #include "engine/platform/log.h"
@@ -23,9 +22,8 @@ ALCcontext* MakeContext(ALCdevice* device, const ALCint* attributes) {
 
 }  // namespace
 
-AudioDevice::AudioDevice(AudioOutput output, std::string name,
-                         std::shared_ptr<audio_internal::VoiceMixer> mixer)
-    : output_(output), name_(std::move(name)), mixer_(std::move(mixer)) {
+AudioDevice::AudioDevice(AudioOutput output, std::shared_ptr<audio_internal::VoiceMixer> mixer)
+    : output_(output), mixer_(std::move(mixer)) {
     effects_.reset(new AudioSource(mixer_));
 }
 
@@ -38,7 +36,7 @@ AudioDevice::~AudioDevice() {
 std::unique_ptr<AudioDevice> AudioDevice::OpenSilent(const AudioDeviceOptions& options) {
     auto mixer = std::make_shared<audio_internal::VoiceMixer>(nullptr, nullptr, false, options.voices,
                                                               options.streamLongerThan);
-    return FromMixer(AudioOutput::Silent, "silent", std::move(mixer));
+    return FromMixer(AudioOutput::Silent, std::move(mixer));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault(const AudioDeviceOptions& options) {
@@ -59,10 +57,9 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenOutput(const char* name, const Aud
                   name ? name : "");
         return OpenSilent(options);
     }
-    const ALCchar* actual = alcGetString(device, ALC_DEVICE_SPECIFIER);
     auto mixer = std::make_shared<audio_internal::VoiceMixer>(device, context, false, options.voices,
                                                               options.streamLongerThan);
-    return FromMixer(AudioOutput::Speakers, actual ? actual : "", std::move(mixer));
+    return FromMixer(AudioOutput::Speakers, std::move(mixer));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate, const AudioDeviceOptions& options,
@@ -100,12 +97,12 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate, const Aud
     }
     auto mixer = std::make_shared<audio_internal::VoiceMixer>(device, context, true, options.voices,
                                                               options.streamLongerThan);
-    return FromMixer(AudioOutput::Loopback, "loopback", std::move(mixer));
+    return FromMixer(AudioOutput::Loopback, std::move(mixer));
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::FromMixer(AudioOutput output, std::string name,
+std::unique_ptr<AudioDevice> AudioDevice::FromMixer(AudioOutput output,
                                                     std::shared_ptr<audio_internal::VoiceMixer> mixer) {
-    return std::unique_ptr<AudioDevice>(new AudioDevice(output, std::move(name), std::move(mixer)));
+    return std::unique_ptr<AudioDevice>(new AudioDevice(output, std::move(mixer)));
 }
 
 std::unique_ptr<AudioSource> AudioDevice::CreateSource() {
@@ -114,11 +111,6 @@ std::unique_ptr<AudioSource> AudioDevice::CreateSource() {
 
 void AudioDevice::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
     effects_->PlayOneShot(std::move(clip), volume, pitch);
-}
-
-void AudioDevice::SetMasterVolume(float volume) {
-    masterVolume_ = std::isnan(volume) ? 0.f : std::clamp(volume, 0.f, 1.f);
-    mixer_->SetListenerGain(masterVolume_);
 }
 
 void AudioDevice::Update(double seconds) {

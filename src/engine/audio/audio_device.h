@@ -42,17 +42,12 @@ public:
 
     AudioOutput Output() const { return output_; }
     bool IsSilent() const { return output_ == AudioOutput::Silent; }
-    const std::string& Name() const { return name_; }
 
     /// A new source on this device; it outlives the device safely (doing nothing once it closed).
     std::unique_ptr<AudioSource> CreateSource();
     /// A one-shot on the device's own effect source.
     void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volume = 1.f, float pitch = 1.f);
     AudioSource& Effects() { return *effects_; }
-
-    /// Scales everything the device plays, in [0, 1].
-    void SetMasterVolume(float volume);
-    float MasterVolume() const { return masterVolume_; }
 
     /// Once a frame, with the frame's seconds: refills streams, runs fades and silent clocks, and
     /// frees the voices of finished one-shots.
@@ -66,15 +61,13 @@ public:
 
 private:
     static std::unique_ptr<AudioDevice> OpenOutput(const char* name, const AudioDeviceOptions& options);
-    static std::unique_ptr<AudioDevice> FromMixer(AudioOutput output, std::string name,
+    static std::unique_ptr<AudioDevice> FromMixer(AudioOutput output,
                                                   std::shared_ptr<audio_internal::VoiceMixer> mixer);
-    AudioDevice(AudioOutput output, std::string name, std::shared_ptr<audio_internal::VoiceMixer> mixer);
+    AudioDevice(AudioOutput output, std::shared_ptr<audio_internal::VoiceMixer> mixer);
 
     AudioOutput output_;
-    std::string name_;
     std::shared_ptr<audio_internal::VoiceMixer> mixer_;
     std::unique_ptr<AudioSource> effects_;
-    float masterVolume_ = 1.f;
 };
 
 }  // namespace engine

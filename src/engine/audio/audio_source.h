@@ -26,7 +26,6 @@ public:
 
     /// Takes effect at the next Play.
     void SetClip(std::shared_ptr<const AudioClip> clip) { clip_ = std::move(clip); }
-    const std::shared_ptr<const AudioClip>& Clip() const { return clip_; }
 
     /// Starts the clip from its beginning (restarting it when it plays); nothing without a clip.
     /// Cancels a fade that was going to stop the source.
@@ -50,12 +49,9 @@ public:
     float Volume() const { return volume_; }
     /// Playback rate of the clip, in [kMinPitch, kMaxPitch]: 2 is an octave up and twice as fast.
     void SetPitch(float pitch);
-    float Pitch() const { return pitch_; }
     void SetLoop(bool loop);
-    bool Loop() const { return loop_; }
     /// Silences the source without changing its volume.
     void SetMuted(bool muted);
-    bool Muted() const { return muted_; }
 
     /// Moves the volume linearly to `volume` over `seconds` of device updates; Volume() follows.
     void FadeTo(float volume, double seconds, AfterFade after = AfterFade::Keep);

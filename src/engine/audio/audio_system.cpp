@@ -86,14 +86,7 @@ void SoundSource::Play() {
 void SoundSource::Stop() {
     if (source_) source_->Stop();
 }
-void SoundSource::Pause() {
-    if (source_) source_->Pause();
-}
-void SoundSource::UnPause() {
-    if (source_) source_->Resume();
-}
 bool SoundSource::IsPlaying() const { return source_ && source_->IsPlaying(); }
-double SoundSource::Time() const { return source_ ? source_->Time() : 0; }
 
 void SoundSource::PlayOneShot(const std::shared_ptr<const AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;

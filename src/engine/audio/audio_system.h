@@ -45,10 +45,7 @@ public:
 
     void Play();
     void Stop();
-    void Pause();
-    void UnPause();
     bool IsPlaying() const;
-    double Time() const;
     /// Plays a clip once over whatever plays, scaled by this source's volume.
     void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1);
     void SetClip(std::shared_ptr<const AudioClip> clip);

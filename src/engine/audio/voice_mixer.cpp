@@ -264,12 +264,6 @@ void VoiceMixer::Update(double seconds) {
     }
 }
 
-void VoiceMixer::SetListenerGain(float gain) {
-    if (Silent()) return;
-    MakeCurrent();
-    alListenerf(AL_GAIN, gain);
-}
-
 void VoiceMixer::Render(float* out, int frames) {
     if (frames <= 0) return;
     if (!loopback_) {

@@ -39,7 +39,6 @@ public:
     VoiceMixer& operator=(const VoiceMixer&) = delete;
 
     bool Silent() const { return context_ == nullptr; }
-    bool Loopback() const { return loopback_; }
 
     std::optional<VoiceId> Start(const VoiceStart& start);
     void Stop(VoiceId id);
@@ -54,7 +53,6 @@ public:
 
     /// Refills streams, advances silent clocks, recycles finished voices, drops unused buffers.
     void Update(double seconds);
-    void SetListenerGain(float gain);
     /// Mono float frames from a loopback device; silence from any other.
     void Render(float* out, int frames);
 

@@ -83,14 +83,11 @@ public:
 
     /// Played and neither stopped, finished (cycle over and every particle gone) nor paused.
     bool IsPlaying() const { return playing_ && !paused_; }
-    bool IsPaused() const { return paused_; }
     bool IsEmitting() const { return emitting_; }
     /// Emitting or with particles left (in it, or with `withChildren` in any active system below).
     bool IsAlive(bool withChildren = true) const;
     size_t ParticleCount() const { return particles_.size(); }
     const std::vector<Particle>& Particles() const { return particles_; }
-    /// Seconds into the current cycle.
-    double Time() const { return time_; }
 
     /// Moves the simulation on by the frame's time (scaled or not, as the system counts). The fx
     /// system calls it once a frame for every enabled system.

@@ -26,7 +26,6 @@ struct AnimatorStateInfo {
     bool loop = false;
     int layer = 0;
 
-    bool IsName(std::string_view state) const { return name == state; }
     /// False when the layer plays nothing.
     bool Valid() const { return !name.empty(); }
 };

@@ -20,11 +20,6 @@ public:
         type.Base<ParticleSystem>().Field("pixelsPerUnit", &UIParticleRenderer::pixelsPerUnit);
     }
 
-    /// Appends this system's quads in the node's world space (the canvas' pixels) mapped through
-    /// `toCanvas`. False when it appended nothing.
-    bool BuildQuads(Mesh2D& mesh, const glm::mat4& toCanvas = glm::mat4(1.f)) const {
-        return BuildMesh(mesh, toCanvas);
-    }
     /// Submits the quads as one item of the canvas pass: `layer` is the canvas' sorting layer, the
     /// order is the context's running order (taken and advanced), `alpha` fades it (a canvas
     /// group), `clip` keeps it inside a mask. False when there was nothing to draw.

@@ -114,7 +114,6 @@ public:
     JavaObject New(A&&... args) const {
         return JavaObject(Need().New(name_, MakeArgs(std::forward<A>(args)...)));
     }
-    const std::string& Name() const { return name_; }
 
 private:
     static Runtime& Need();
@@ -132,7 +131,6 @@ public:
     JavaProxy(const JavaProxy&) = delete;
     JavaProxy& operator=(const JavaProxy&) = delete;
 
-    const std::string& InterfaceName() const { return interfaceName_; }
     /// The Java-side object to hand over (made on first use). The proxy must outlive it.
     ObjectRef JavaSide();
 

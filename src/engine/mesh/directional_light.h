@@ -32,12 +32,6 @@ public:
     /// The light meshes are drawn with now: Main()'s, or the plain one when there is none.
     static LightState Current();
 
-    glm::vec4 Colour() const { return colour_; }
-    void SetColour(glm::vec4 colour) { colour_ = colour; }
-    float Intensity() const { return intensity_; }
-    void SetIntensity(float intensity) { intensity_ = intensity; }
-    glm::vec4 AmbientColour() const { return ambientColour_; }
-    void SetAmbientColour(glm::vec4 colour) { ambientColour_ = colour; }
     LightState State() const;
 
     static void Describe(TypeInfo<DirectionalLight>& type);

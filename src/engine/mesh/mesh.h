@@ -42,9 +42,6 @@ public:
     /// The corners of the box around every vertex (both zero for an empty mesh).
     glm::vec3 BoundsMin() const { return boundsMin_; }
     glm::vec3 BoundsMax() const { return boundsMax_; }
-    /// A label for logs and problems, such as its resource path.
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
 
     /// Binds the mesh's vertex array for drawing, making its buffers first when the current GL
     /// context has none of them yet. Needs a current context; false for an empty mesh.
@@ -61,7 +58,6 @@ private:
     std::vector<uint32_t> indices_;
     glm::vec3 boundsMin_{0.f};
     glm::vec3 boundsMax_{0.f};
-    std::string name_;
     mutable unsigned vao_ = 0;
     mutable unsigned vertexBuffer_ = 0;
     mutable unsigned indexBuffer_ = 0;

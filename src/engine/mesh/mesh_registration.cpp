@@ -17,9 +17,7 @@ void RegisterMeshLoaders(Resources& resources) {
             if (error) *error = fmt::format("no mesh {}.obj", path);
             return std::shared_ptr<Mesh>();
         }
-        auto mesh = LoadObjMesh(file->string(), error);
-        if (mesh) mesh->SetName(std::string(path));
-        return mesh;
+        return LoadObjMesh(file->string(), error);
     });
 }
 

@@ -38,7 +38,6 @@ public:
     /// "_Glossiness").
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
     /// Multiplied into the surface: the material's "_Color".
-    glm::vec4 Colour() const { return material_->Colour("_Color"); }
     void SetColour(glm::vec4 colour) { material_->SetColour("_Color", colour); }
 
     Node* DrawNode() const override { return GetNode(); }

@@ -90,7 +90,6 @@ std::shared_ptr<Mesh> LoadObjMesh(const std::string& path, std::string* error) {
         if (error) *error = fmt::format("{}: {}", path, why);
         return nullptr;
     }
-    mesh->SetName(path);
     return mesh;
 }
 

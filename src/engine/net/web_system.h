@@ -17,7 +17,6 @@ public:
     ~WebSystem() override;
     static WebSystem* Current();
 
-    WebTransport& Transport() { return transport_; }
     /// Sends the request; the task ends with the answer (a failed one carries its error).
     Task<WebResponse> Fetch(WebRequest request);
     size_t InFlight() const { return transport_.InFlight(); }

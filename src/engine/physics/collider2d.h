@@ -36,7 +36,6 @@ public:
     static constexpr const char* kTypeName = "Collider2D";
 
     glm::vec2 Offset() const { return offset_; }
-    void SetOffset(glm::vec2 offset);
     bool IsTrigger() const { return isTrigger_; }
     /// Takes effect at once; a touch already under way ends as the kind it began.
     void SetIsTrigger(bool trigger);

@@ -32,11 +32,6 @@ void Collider2D::Reshape() {
     if (system && built_) system->Reshape(*this);
 }
 
-void Collider2D::SetOffset(glm::vec2 offset) {
-    offset_ = offset;
-    Reshape();
-}
-
 void Collider2D::SetIsTrigger(bool trigger) {
     isTrigger_ = trigger;
     PhysicsSystem* system = FindPhysics2D();

@@ -29,7 +29,6 @@ class BoxCollider2D final : public Collider2D {
 public:
     static constexpr const char* kTypeName = "BoxCollider2D";
 
-    glm::vec2 Size() const { return size_; }
     void SetSize(glm::vec2 size);
 
     static void Describe(TypeInfo<BoxCollider2D>& type) {

@@ -177,27 +177,10 @@ void PhysicsWorld::SetLinearVelocity(BodyId id, glm::vec2 velocity) {
     body->SetLinearVelocity(engine::ToB2(velocity));
 }
 
-float PhysicsWorld::AngularVelocity(BodyId id) const {
-    const b2Body* body = impl_->Body(id);
-    return body ? body->GetAngularVelocity() : 0.f;
-}
-
-void PhysicsWorld::SetAngularVelocity(BodyId id, float velocity) {
-    b2Body* body = impl_->Body(id);
-    if (!body || Refuse("spin", velocity)) return;
-    body->SetAngularVelocity(velocity);
-}
-
 void PhysicsWorld::ApplyImpulse(BodyId id, glm::vec2 impulse) {
     b2Body* body = impl_->Body(id);
     if (!body || Refuse("impulse", impulse)) return;
     body->ApplyLinearImpulseToCenter(engine::ToB2(impulse), true);
-}
-
-void PhysicsWorld::ApplyImpulse(BodyId id, glm::vec2 impulse, glm::vec2 worldPoint) {
-    b2Body* body = impl_->Body(id);
-    if (!body || Refuse("impulse", impulse) || Refuse("impulse point", worldPoint)) return;
-    body->ApplyLinearImpulse(engine::ToB2(impulse), engine::ToB2(worldPoint), true);
 }
 
 void PhysicsWorld::ApplyForce(BodyId id, glm::vec2 force) {
@@ -240,34 +223,6 @@ bool PhysicsWorld::Awake(BodyId id) const {
 void PhysicsWorld::SetAwake(BodyId id, bool awake) {
     b2Body* body = impl_->Body(id);
     if (body) body->SetAwake(awake);
-}
-
-float PhysicsWorld::LinearDamping(BodyId id) const {
-    const b2Body* body = impl_->Body(id);
-    return body ? body->GetLinearDamping() : 0.f;
-}
-
-float PhysicsWorld::AngularDamping(BodyId id) const {
-    const b2Body* body = impl_->Body(id);
-    return body ? body->GetAngularDamping() : 0.f;
-}
-
-void PhysicsWorld::SetDamping(BodyId id, float linear, float angular) {
-    b2Body* body = impl_->Body(id);
-    if (!body || Refuse("damping", glm::vec2{linear, angular})) return;
-    body->SetLinearDamping(std::max(0.f, linear));
-    body->SetAngularDamping(std::max(0.f, angular));
-}
-
-bool PhysicsWorld::FixedRotation(BodyId id) const {
-    const b2Body* body = impl_->Body(id);
-    return body && body->IsFixedRotation();
-}
-
-void PhysicsWorld::SetFixedRotation(BodyId id, bool fixed) {
-    b2Body* body = impl_->Body(id);
-    if (!body || impl_->world.IsLocked()) return;
-    body->SetFixedRotation(fixed);
 }
 
 float PhysicsWorld::Mass(BodyId id) const {

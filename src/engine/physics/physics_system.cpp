@@ -89,9 +89,6 @@ glm::vec2 PhysicsSystem::Gravity() const { return world_->Gravity(); }
 void PhysicsSystem::SetGravity(glm::vec2 gravity) { world_->SetGravity(gravity); }
 SimulationMode PhysicsSystem::SimulationMode() const { return world_->Mode(); }
 void PhysicsSystem::SetSimulationMode(engine::SimulationMode mode) { world_->SetMode(mode); }
-int PhysicsSystem::VelocityIterations() const { return world_->VelocityIterations(); }
-int PhysicsSystem::PositionIterations() const { return world_->PositionIterations(); }
-void PhysicsSystem::SetIterations(int velocity, int position) { world_->SetIterations(velocity, position); }
 size_t PhysicsSystem::BodyCount() const { return world_->BodyCount(); }
 
 bool PhysicsSystem::LayerCollision(int layerA, int layerB) const {

@@ -64,15 +64,9 @@ public:
     /// Manual: nothing moves by itself; hooks, waiters and queries go on. Stepping again picks
     /// up from where the nodes were put meanwhile.
     void SetSimulationMode(engine::SimulationMode mode);
-    int VelocityIterations() const;
-    int PositionIterations() const;
-    void SetIterations(int velocity, int position);
     /// Whether colliders on the two layers meet; symmetric, every pair meets at first.
     bool LayerCollision(int layerA, int layerB) const;
     void SetLayerCollision(int layerA, int layerB, bool collide);
-    /// Whether queries see trigger colliders (on at first).
-    bool QueriesHitTriggers() const { return queriesHitTriggers_; }
-    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
 
     // ---- queries (layer masks have bit n for node layer n)
 
@@ -174,7 +168,6 @@ private:
     std::vector<Ref<Rigidbody2D>> movers_;
     std::vector<Move> moving_;
     std::array<uint16_t, kPhysicsLayerCount> layerMasks_;
-    bool queriesHitTriggers_ = true;
     bool warnedLayer_ = false;
 };
 

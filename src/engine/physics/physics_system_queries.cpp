@@ -12,16 +12,15 @@
 namespace engine {
 
 namespace {
-// Layers past the world's 16 categories can never be hit, so their bits are dropped.
-QueryFilter Filter(uint32_t layerMask, bool hitTriggers) {
-    return {static_cast<uint16_t>(layerMask & kAllCategories), hitTriggers};
-}
+// Layers past the world's 16 categories can never be hit, so their bits are dropped. Queries see
+// trigger colliders too.
+QueryFilter Filter(uint32_t layerMask) { return {static_cast<uint16_t>(layerMask & kAllCategories), true}; }
 }  // namespace
 
 std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(glm::vec2 centre, float radius, uint32_t layerMask) {
     SyncTransforms();
     std::vector<Collider2D*> found;
-    for (ShapeId shape : world_->OverlapCircleShapes(centre, radius, Filter(layerMask, queriesHitTriggers_)))
+    for (ShapeId shape : world_->OverlapCircleShapes(centre, radius, Filter(layerMask)))
         if (Collider2D* collider = ColliderOf(shape)) found.push_back(collider);
     return found;
 }
@@ -29,7 +28,7 @@ std::vector<Collider2D*> PhysicsSystem::OverlapCircleAll(glm::vec2 centre, float
 std::vector<Collider2D*> PhysicsSystem::OverlapPointAll(glm::vec2 point, uint32_t layerMask) {
     SyncTransforms();
     std::vector<Collider2D*> found;
-    for (ShapeId shape : world_->OverlapPointShapes(point, Filter(layerMask, queriesHitTriggers_)))
+    for (ShapeId shape : world_->OverlapPointShapes(point, Filter(layerMask)))
         if (Collider2D* collider = ColliderOf(shape)) found.push_back(collider);
     return found;
 }
@@ -46,7 +45,7 @@ std::optional<RaycastHit2D> PhysicsSystem::Raycast(glm::vec2 origin, glm::vec2 d
     distance = std::min(distance, kMaxRayDistance);
     SyncTransforms();
     const glm::vec2 to = origin + direction / length * distance;
-    const std::optional<RayHit> hit = world_->RayCast(origin, to, Filter(layerMask, queriesHitTriggers_));
+    const std::optional<RayHit> hit = world_->RayCast(origin, to, Filter(layerMask));
     if (!hit) return std::nullopt;
     Collider2D* collider = ColliderOf(hit->shape);
     if (!collider) return std::nullopt;

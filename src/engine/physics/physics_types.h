@@ -84,9 +84,6 @@ struct ContactEvent {
     /// Collision begins only: where the shapes touch, and the direction from A to B.
     glm::vec2 point{0.f, 0.f};
     glm::vec2 normal{0.f, 0.f};
-
-    bool IsBegin() const { return kind == ContactKind::CollisionBegin || kind == ContactKind::TriggerBegin; }
-    bool IsTrigger() const { return kind == ContactKind::TriggerBegin || kind == ContactKind::TriggerEnd; }
 };
 
 struct RayHit {

@@ -113,14 +113,6 @@ void PhysicsWorld::SetGravity(glm::vec2 gravity) {
     impl_->WakeAll();
 }
 
-int PhysicsWorld::VelocityIterations() const { return impl_->velocityIterations; }
-int PhysicsWorld::PositionIterations() const { return impl_->positionIterations; }
-
-void PhysicsWorld::SetIterations(int velocity, int position) {
-    impl_->velocityIterations = std::max(1, velocity);
-    impl_->positionIterations = std::max(1, position);
-}
-
 SimulationMode PhysicsWorld::Mode() const { return impl_->mode; }
 
 void PhysicsWorld::SetMode(SimulationMode mode) { impl_->mode = mode; }

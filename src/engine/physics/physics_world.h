@@ -29,9 +29,6 @@ public:
     glm::vec2 Gravity() const;
     /// Wakes every body, so that resting bodies feel the change.
     void SetGravity(glm::vec2 gravity);
-    int VelocityIterations() const;
-    int PositionIterations() const;
-    void SetIterations(int velocity, int position);
     SimulationMode Mode() const;
     /// Manual holds everything where it is (bodies may still be moved by hand); stepping
     /// again picks up from there, bodies moved in between included.
@@ -66,11 +63,8 @@ public:
     void SetTransform(BodyId body, glm::vec2 position, float angle);
     glm::vec2 LinearVelocity(BodyId body) const;
     void SetLinearVelocity(BodyId body, glm::vec2 velocity);
-    float AngularVelocity(BodyId body) const;
-    void SetAngularVelocity(BodyId body, float velocity);
 
     void ApplyImpulse(BodyId body, glm::vec2 impulse);
-    void ApplyImpulse(BodyId body, glm::vec2 impulse, glm::vec2 worldPoint);
     /// A force lasts for the next step only.
     void ApplyForce(BodyId body, glm::vec2 force);
 
@@ -82,11 +76,6 @@ public:
     bool Awake(BodyId body) const;
     /// Puts the body to rest or wakes it; a sleeping body wakes by itself when touched.
     void SetAwake(BodyId body, bool awake);
-    float LinearDamping(BodyId body) const;
-    float AngularDamping(BodyId body) const;
-    void SetDamping(BodyId body, float linear, float angular);
-    bool FixedRotation(BodyId body) const;
-    void SetFixedRotation(BodyId body, bool fixed);
 
     float Mass(BodyId body) const;
     /// Fixes the body's mass whatever its shapes' densities, now and after shapes are added;

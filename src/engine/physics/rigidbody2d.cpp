@@ -1,8 +1,6 @@
 // Rigidbody2D: its properties go straight to the body once it exists; motion calls build it first.
 #include "engine/physics/rigidbody2d.h"
 
-#include <glm/trigonometric.hpp>
-
 #include <string>
 
 #include "engine/physics/physics_system.h"
@@ -79,24 +77,9 @@ void Rigidbody2D::SetMass(float mass) {
     if (PhysicsWorld* world = Built()) world->SetMass(body_, std::max(0.f, mass));
 }
 
-void Rigidbody2D::SetLinearDamping(float damping) {
-    linearDamping_ = damping;
-    if (PhysicsWorld* world = Built()) world->SetDamping(body_, linearDamping_, angularDamping_);
-}
-
-void Rigidbody2D::SetAngularDamping(float damping) {
-    angularDamping_ = damping;
-    if (PhysicsWorld* world = Built()) world->SetDamping(body_, linearDamping_, angularDamping_);
-}
-
 void Rigidbody2D::SetGravityScale(float scale) {
     gravityScale_ = scale;
     if (PhysicsWorld* world = Built()) world->SetGravityScale(body_, scale);
-}
-
-void Rigidbody2D::SetFixedRotation(bool fixed) {
-    fixedRotation_ = fixed;
-    if (PhysicsWorld* world = Built()) world->SetFixedRotation(body_, fixed);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
@@ -110,11 +93,6 @@ glm::vec2 Rigidbody2D::Position() const {
     return {position.x, position.y};
 }
 
-float Rigidbody2D::Rotation() const {
-    if (const BodyId body = Body(); !body.IsNull()) return glm::degrees(Physics2D().World().Angle(body));
-    return GetNode() ? GetNode()->EulerAngles().z : 0.f;
-}
-
 glm::vec2 Rigidbody2D::Velocity() const {
     const BodyId body = Body();
     return body.IsNull() ? glm::vec2{0.f, 0.f} : Physics2D().World().LinearVelocity(body);
@@ -122,16 +100,6 @@ glm::vec2 Rigidbody2D::Velocity() const {
 
 void Rigidbody2D::SetVelocity(glm::vec2 velocity) {
     if (const BodyId body = Body(); !body.IsNull()) Physics2D().World().SetLinearVelocity(body, velocity);
-}
-
-float Rigidbody2D::AngularVelocity() const {
-    const BodyId body = Body();
-    return body.IsNull() ? 0.f : glm::degrees(Physics2D().World().AngularVelocity(body));
-}
-
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (const BodyId body = Body(); !body.IsNull())
-        Physics2D().World().SetAngularVelocity(body, glm::radians(degreesPerSecond));
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {

@@ -41,14 +41,9 @@ public:
     /// The body's mass whatever the size of its colliders; 0 or less: from their areas.
     float Mass() const { return mass_; }
     void SetMass(float mass);
-    float LinearDamping() const { return linearDamping_; }
-    void SetLinearDamping(float damping);
-    float AngularDamping() const { return angularDamping_; }
-    void SetAngularDamping(float damping);
     float GravityScale() const { return gravityScale_; }
     void SetGravityScale(float scale);
     bool FixedRotation() const { return fixedRotation_; }
-    void SetFixedRotation(bool fixed);
     /// Off: the body keeps its place but takes no part in steps, contacts or queries.
     bool Simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
@@ -58,12 +53,8 @@ public:
 
     /// The body's own pose: the true one, even while the node is drawn interpolated.
     glm::vec2 Position() const;
-    float Rotation() const;
     glm::vec2 Velocity() const;
     void SetVelocity(glm::vec2 velocity);
-    /// Degrees per second.
-    float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
 
     void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddImpulse(glm::vec2 impulse) { AddForce(impulse, ForceMode2D::Impulse); }

@@ -18,10 +18,6 @@ class Collider3D : public Component {
 public:
     ~Collider3D() override;
 
-    /// Where the shape's middle lies in the node's own space.
-    glm::vec3 Center() const { return center_; }
-    void SetCenter(glm::vec3 center) { center_ = center; }
-
     /// The nearest point where the ray (unit direction) enters the shape within `maxDistance`.
     /// A ray that starts inside the shape does not hit it.
     virtual std::optional<RaycastHit3D> Intersect(const Ray3& ray, float maxDistance) const = 0;
@@ -41,9 +37,6 @@ class BoxCollider3D : public Collider3D {
 public:
     static constexpr const char* kTypeName = "BoxCollider3D";
 
-    glm::vec3 Size() const { return size_; }
-    void SetSize(glm::vec3 size) { size_ = size; }
-
     std::optional<RaycastHit3D> Intersect(const Ray3& ray, float maxDistance) const override;
 
     static void Describe(TypeInfo<BoxCollider3D>& type);
@@ -57,8 +50,6 @@ class SphereCollider3D : public Collider3D {
 public:
     static constexpr const char* kTypeName = "SphereCollider3D";
 
-    float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
     /// The centre and radius in the world, as the node places them.
     glm::vec3 WorldCenter() const;
     float WorldRadius() const;

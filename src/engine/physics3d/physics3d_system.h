@@ -31,7 +31,6 @@ public:
     std::vector<RaycastHit3D> RaycastAll(glm::vec3 origin, glm::vec3 direction,
                                          float maxDistance = std::numeric_limits<float>::infinity(),
                                          uint32_t layerMask = kAllLayers) const;
-    size_t ColliderCount() const { return colliders_.size(); }
 
     void Shutdown() override;
 

@@ -57,7 +57,6 @@ public:
     void Vibrate(int milliseconds) override;
     void Cancel() override;
 
-    bool HasDevice() const { return device_ != nullptr; }
     int VibrateCount() const { return vibrateCount_; }
     int CancelCount() const { return cancelCount_; }
     int LastMilliseconds() const { return lastMilliseconds_; }

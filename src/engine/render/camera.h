@@ -19,27 +19,19 @@ namespace engine {
 
 class Camera {
 public:
-    glm::vec3 Position() const { return position_; }
     void SetPosition(glm::vec3 position) { position_ = position; }
     /// Turns the view; unturned it looks along +z with y up.
-    glm::quat Rotation() const { return rotation_; }
     void SetRotation(glm::quat rotation) { rotation_ = rotation; }
     glm::vec3 Forward() const { return rotation_ * glm::vec3(0.f, 0.f, 1.f); }
     /// Perspective shows far things smaller; orthographic (the board) shows every depth alike.
-    bool Perspective() const { return perspective_; }
     void SetPerspective(bool perspective) { perspective_ = perspective; }
     /// The vertical angle of a perspective view, in degrees.
-    float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     /// Half the height of the view in world units.
-    float HalfHeight() const { return halfHeight_; }
     void SetHalfHeight(float halfHeight) { halfHeight_ = halfHeight; }
     /// Width over height of the screen it draws into.
-    float Aspect() const { return aspect_; }
     void SetAspect(float aspect) { aspect_ = aspect; }
     /// Depth range in front of the camera.
-    float Near() const { return near_; }
-    float Far() const { return far_; }
     void SetDepthRange(float nearPlane, float farPlane) {
         near_ = nearPlane;
         far_ = farPlane;

@@ -19,7 +19,6 @@ struct FloatRect {
 
     glm::vec2 Min() const { return {x, y}; }
     glm::vec2 Max() const { return {x + width, y + height}; }
-    glm::vec2 Size() const { return {width, height}; }
     /// The point at fractions `t` of the way across (0, 0 is the corner, 1, 1 the opposite one).
     glm::vec2 At(glm::vec2 t) const { return {x + t.x * width, y + t.y * height}; }
     bool operator==(const FloatRect&) const = default;

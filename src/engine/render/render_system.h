@@ -44,7 +44,6 @@ public:
     void SetScreenTransition(std::optional<ScreenTransition> transition) { transition_ = transition; }
     /// What the screen shows when no camera draws; otherwise the first camera's own clear colour.
     glm::vec4 ClearColour() const { return clear_; }
-    void SetClearColour(glm::vec4 colour) { clear_ = colour; }
 
     /// Draw calls of the last drawn frame.
     int DrawCalls() const { return renderer_.DrawCalls(); }
@@ -52,7 +51,6 @@ public:
     /// Where bodies are drawn between physics steps; null draws every node where it is. The
     /// source must outlive the system or be reset first.
     void SetPoseSource(const DrawPoseSource* poses) { poses_ = poses; }
-    const DrawPoseSource* PoseSource() const { return poses_; }
 
     /// Cameras in drawing order: by depth, equal depths in the order they registered.
     std::vector<SceneCamera*> Cameras() const;

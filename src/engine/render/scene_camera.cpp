@@ -95,16 +95,4 @@ glm::vec3 SceneCamera::ScreenToWorld(glm::vec2 screen, float planeZ) const {
     return View().ScreenToWorld(screen, ScreenSize(), planeZ);
 }
 
-glm::vec3 SceneCamera::WorldToViewport(glm::vec3 world) const {
-    glm::vec2 screen = ScreenSize();
-    glm::vec2 onScreen = WorldToScreen(world) / screen;
-    return {onScreen, glm::dot(world - ViewPosition(), ViewDirection())};
-}
-
-glm::vec3 SceneCamera::WindowToWorld(glm::vec2 window, float planeZ) const {
-    glm::vec2 screen{window.x, ScreenSize().y - window.y};
-    if (RenderSystem* render = RenderSystem::Current()) screen = render->Fit().WindowToScreen(window);
-    return ScreenToWorld(screen, planeZ);
-}
-
 }  // namespace engine

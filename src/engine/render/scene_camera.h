@@ -36,33 +36,20 @@ public:
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
     /// Lower depths draw first.
     float Depth() const { return depth_; }
-    void SetDepth(float depth) { depth_ = depth; }
     /// Bit n lets through nodes of layer n (0 to 31); nodes of other layers are never drawn.
-    uint32_t CullingMask() const { return cullingMask_; }
-    void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ >> layer) & 1u; }
     /// The colour behind everything when this camera draws first.
     glm::vec4 ClearColour() const { return clearColour_; }
-    void SetClearColour(glm::vec4 colour) { clearColour_ = colour; }
     /// Perspective (the house) or orthographic (the board, the default).
-    bool Perspective() const { return perspective_; }
     void SetPerspective(bool perspective) { perspective_ = perspective; }
     /// The vertical angle of a perspective view, in degrees.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
-    /// The width over height a perspective view was framed for (0: none). On a narrower screen
-    /// the view opens up and down so that the same width stays in sight; a wider one keeps the
-    /// field of view and shows more at the sides.
-    float KeepWidthAspect() const { return keepWidthAspect_; }
-    void SetKeepWidthAspect(float aspect) { keepWidthAspect_ = aspect; }
-    /// The vertical field of view in degrees as drawn on the current screen.
+    /// The vertical field of view in degrees as drawn on the current screen: a view framed for a
+    /// width over height (keepWidthAspect, 0 for none) opens up and down on a narrower screen so
+    /// that the same width stays in sight; a wider one keeps the field of view and shows more at
+    /// the sides.
     float DrawnFieldOfView() const;
-    float NearClip() const { return nearClip_; }
-    float FarClip() const { return farClip_; }
-    void SetClipRange(float nearClip, float farClip) {
-        nearClip_ = nearClip;
-        farClip_ = farClip;
-    }
 
     /// The game's screen this camera draws into, in its own pixels (1080 x 1920 with no render
     /// system).
@@ -82,11 +69,6 @@ public:
     /// The ray from the camera through a screen point (game-screen pixels, origin bottom-left);
     /// a perspective ray starts on the near plane, an orthographic one on the near plane too.
     Ray3 ScreenPointToRay(glm::vec2 screen) const { return View().ScreenPointToRay(screen, ScreenSize()); }
-    /// x, y as fractions of the view from its bottom-left corner; z the distance along the view.
-    glm::vec3 WorldToViewport(glm::vec3 world) const;
-    /// The world point under a window pixel (origin top-left, as input reports it), through the
-    /// render system's letterboxing; without a render system window and screen pixels agree.
-    glm::vec3 WindowToWorld(glm::vec2 window, float planeZ = 0.f) const;
 
     static void Describe(TypeInfo<SceneCamera>& type);
 

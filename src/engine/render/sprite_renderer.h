@@ -64,21 +64,9 @@ public:
     /// Colour and fade tweens drive the same colour.
     glm::vec4 TweenColor() const override { return colour_; }
     void SetTweenColor(const glm::vec4& colour) override { colour_ = colour; }
-    /// Mirror the picture about the pivot.
-    bool FlipX() const { return flipX_; }
-    void SetFlipX(bool flip) { flipX_ = flip; }
-    bool FlipY() const { return flipY_; }
-    void SetFlipY(bool flip) { flipY_ = flip; }
-    SpriteDrawMode DrawMode() const { return drawMode_; }
-    void SetDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
     /// World units covered when sliced or tiled; zero takes the sprite's own size.
     glm::vec2 Size() const { return size_; }
     void SetSize(glm::vec2 size) { size_ = size; }
-    /// Lower layers draw first; within a layer lower orders, then the farther from the camera.
-    int SortingLayer() const { return sortingLayer_; }
-    void SetSortingLayer(int layer) { sortingLayer_ = layer; }
-    int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     /// The name of the shared material; empty for the renderer's plain "sprite".
     const std::string& MaterialName() const { return materialName_; }
@@ -95,9 +83,8 @@ public:
     /// and data properties, so renderers that toggle keywords still draw together.
     void SetKeyword(std::string_view keyword, bool on);
     bool IsKeywordEnabled(std::string_view keyword) const;
-    /// Short cuts to this renderer's own material: a property that changes freely gets one.
+    /// A short cut to this renderer's own material: a property that changes freely gets one.
     void SetMaterialFloat(std::string_view name, float value) { GetMaterial()->SetFloat(name, value); }
-    void SetMaterialColour(std::string_view name, glm::vec4 value) { GetMaterial()->SetColour(name, value); }
 
     /// The drawn rectangle in the node's space, around the pivot at the origin.
     FloatRect LocalRect() const;
@@ -119,10 +106,11 @@ private:
 
     std::string spriteName_;
     glm::vec4 colour_{1.f};
-    bool flipX_ = false;
+    bool flipX_ = false;  // mirrored about the pivot
     bool flipY_ = false;
     SpriteDrawMode drawMode_ = SpriteDrawMode::Simple;
     glm::vec2 size_{0.f};
+    // Lower layers draw first; within a layer lower orders, then the farther from the camera.
     int sortingLayer_ = 0;
     int sortingOrder_ = 0;
     std::string materialName_;

@@ -184,11 +184,6 @@ void Window::Swap() {
 
 void Window::WaitForDrawing() { glFinish(); }
 
-void Window::SetVSync(bool on) {
-    if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
-        Log::Warn("vsync is not available: {}", SDL_GetError());
-}
-
 void Window::SetTextInput(bool on) {
     if (on)
         SDL_StartTextInput();

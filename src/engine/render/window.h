@@ -41,7 +41,6 @@ public:
     /// Waits until every drawing command given so far has been carried out, so a timing of the
     /// frame includes the rasterising a software renderer does late.
     void WaitForDrawing();
-    void SetVSync(bool on);
 
     /// Drawable size in pixels.
     int Width() const { return width_; }

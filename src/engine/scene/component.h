@@ -78,8 +78,6 @@ public:
     void RunDestroy();
     bool Started() const { return started_; }
     void MarkStarted() { started_ = true; }
-    bool EnableRan() const { return enableRan_; }
-    bool WakeRan() const { return wakeRan_; }
 
 private:
     Node* node_ = nullptr;

@@ -81,7 +81,7 @@ void Engine::Frame(double dt, bool draw) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
     ++time_.frameCount;
-    scheduler_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
+    scheduler_.SetClock(time_.time, time_.frameCount);
 
     for (auto* system : std::vector(systems_)) system->Input();
 
@@ -91,7 +91,7 @@ void Engine::Frame(double dt, bool draw) {
         time_.inPhysicsStep = true;
         for (auto* system : std::vector(systems_)) system->PhysicsStep(time_.fixedDeltaTime);
         ForEachRunning([](Component* c) { c->PhysicsStep(); });
-        scheduler_.Tick(WakePhase::PhysicsStep, time_.time, time_.unscaledTime, time_.frameCount);
+        scheduler_.Tick(WakePhase::PhysicsStep, time_.time, time_.frameCount);
         for (auto* system : std::vector(systems_)) system->AfterPhysicsStep();
         time_.inPhysicsStep = false;
     }
@@ -99,7 +99,7 @@ void Engine::Frame(double dt, bool draw) {
     RunStarts();
     ForEachRunning([](Component* c) { c->Update(); });
     RunInvokes();
-    scheduler_.Tick(WakePhase::Update, time_.time, time_.unscaledTime, time_.frameCount);
+    scheduler_.Tick(WakePhase::Update, time_.time, time_.frameCount);
     for (auto* system : std::vector(systems_)) system->Animate(time_.deltaTime, time_.unscaledDeltaTime);
     ForEachRunning([](Component* c) { c->LateUpdate(); });
     for (auto* system : std::vector(systems_)) system->Layout();
@@ -108,7 +108,7 @@ void Engine::Frame(double dt, bool draw) {
         for (auto* system : std::vector(systems_)) system->Draw();
         drawTime = Steady::now() - drawStart;
     }
-    scheduler_.Tick(WakePhase::EndOfFrame, time_.time, time_.unscaledTime, time_.frameCount);
+    scheduler_.Tick(WakePhase::EndOfFrame, time_.time, time_.frameCount);
     for (auto* system : std::vector(systems_)) system->EndFrame();
 
     RunDestroys(true);
@@ -224,10 +224,6 @@ size_t Engine::NodeCount() const {
         for (size_t i = 0; i < node->ChildCount(); ++i) stack.push_back(node->GetChild(i));
     }
     return count;
-}
-
-size_t Engine::ComponentCount() const {
-    return std::count_if(components_.begin(), components_.end(), [](auto& ref) { return bool(ref); });
 }
 
 void Engine::Shutdown() {

@@ -118,7 +118,6 @@ public:
     double LastLogicMs() const { return lastLogicMs_; }
     double LastDrawMs() const { return lastDrawMs_; }
     size_t NodeCount() const;
-    size_t ComponentCount() const;
 
     // Used by nodes and components.
     void Register(Component* component);

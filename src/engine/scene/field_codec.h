@@ -27,7 +27,6 @@ public:
     LoadContext(std::string file = {}) : file_(std::move(file)) {}
     virtual ~LoadContext() = default;
 
-    const std::string& File() const { return file_; }
     std::string Where() const;
     void Push(std::string_view key) { path_.emplace_back(key); }
     void Pop() { path_.pop_back(); }
@@ -52,7 +51,6 @@ public:
     void PopScope() { scopes_.pop_back(); }
     Node* Scope() const { return scopes_.empty() ? nullptr : scopes_.back(); }
     void SetRoot(Node* root) { root_ = root; }
-    Node* Root() const { return root_; }
 
 private:
     std::string file_;

@@ -187,7 +187,6 @@ void Node::RefreshActivity() {
 void Node::ApplyActivity(bool active) {
     activeInHierarchy_ = active;
     if (active) {
-        woken_ = true;
         for (Component* component : Components()) {
             if (!activeInHierarchy_) return;  // a hook switched the node off again
             if (component->IsAlive()) component->RunWake();
@@ -265,16 +264,6 @@ bool Node::SendMessageUpwards(std::string_view method, const std::any& arg, bool
     }
     if (!taken && requireReceiver)
         Problems::Report("Message " + std::string(method) + " has no receiver above node " + name_);
-    return taken;
-}
-
-bool Node::BroadcastMessage(std::string_view method, const std::any& arg, bool requireReceiver) {
-    bool taken = SendMessage(method, arg, false);
-    for (Node* child : Children())
-        if (child->IsAlive() && child->activeInHierarchy_)
-            taken |= child->BroadcastMessage(method, arg, false);
-    if (!taken && requireReceiver)
-        Problems::Report("Message " + std::string(method) + " has no receiver below node " + name_);
     return taken;
 }
 

@@ -86,7 +86,6 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
     glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
     glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
     glm::vec3 Forward() const { return TransformDirection({0, 0, 1}); }
@@ -113,8 +112,6 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
     /// A snapshot of the components, in the order they were added.
     std::vector<Component*> Components() const;
     Component* FindComponent(std::string_view typeName) const;
@@ -125,8 +122,6 @@ public:
     bool SendMessage(std::string_view method, const std::any& arg = {}, bool requireReceiver = true);
     /// The same on this node and then on each ancestor.
     bool SendMessageUpwards(std::string_view method, const std::any& arg = {}, bool requireReceiver = true);
-    /// The same on this node and every active descendant.
-    bool BroadcastMessage(std::string_view method, const std::any& arg = {}, bool requireReceiver = true);
 
     // Internals used by the scene, the cloner and the engine.
     std::unique_ptr<Node> DetachFromParent();
@@ -139,15 +134,12 @@ public:
     void RefreshActivity();
     void MarkTransformDirty();
     std::vector<std::unique_ptr<Component>>& OwnedComponents() { return components_; }
-    bool Woken() const { return woken_; }
-    void SetWoken() { woken_ = true; }
 
 private:
     friend class Component;
     void ChildrenChanged();
     void UpdateWorld() const;
     void ApplyActivity(bool active);
-    bool CollectUp(std::string_view method, const std::any& arg, bool& taken);
 
     std::string name_;
     std::string tag_;
@@ -168,7 +160,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
-    bool woken_ = false;
 };
 
 /// Copies a node with its subtree and components. References inside the copy point into the copy;

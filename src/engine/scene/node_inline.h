@@ -65,16 +65,6 @@ T* Node::GetComponentInParent(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> Node::GetComponentsInParent(bool includeInactive) const {
-    std::vector<T*> found;
-    for (const Node* node = this; node; node = node->parent_) {
-        if (!includeInactive && !node->activeInHierarchy_) continue;
-        for (T* match : node->GetComponents<T>()) found.push_back(match);
-    }
-    return found;
-}
-
-template <class T>
 T* ComponentOf(Node* node) {
     return node ? node->GetComponent<T>() : nullptr;
 }

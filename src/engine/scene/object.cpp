@@ -13,7 +13,6 @@ struct Slot {
 struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero Ref is null
     std::vector<uint32_t> free;
-    size_t live = 0;
     int64_t nextId = 1;
 };
 
@@ -36,7 +35,6 @@ uint32_t ObjectTable::Acquire(Object* object, uint32_t* generation) {
     }
     table.slots[slot].object = object;
     *generation = table.slots[slot].generation;
-    ++table.live;
     return slot;
 }
 
@@ -46,7 +44,6 @@ void ObjectTable::Release(uint32_t slot) {
     entry.object = nullptr;
     if (++entry.generation == 0) entry.generation = 1;
     table.free.push_back(slot);
-    --table.live;
 }
 
 Object* ObjectTable::Lookup(uint32_t slot, uint32_t generation) {
@@ -55,8 +52,6 @@ Object* ObjectTable::Lookup(uint32_t slot, uint32_t generation) {
     const Slot& entry = table.slots[slot];
     return entry.generation == generation ? entry.object : nullptr;
 }
-
-size_t ObjectTable::LiveCount() { return TheTable().live; }
 
 int64_t ObjectTable::NextInstanceId() { return TheTable().nextId++; }
 

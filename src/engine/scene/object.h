@@ -39,7 +39,6 @@ public:
     static uint32_t Acquire(Object* object, uint32_t* generation);
     static void Release(uint32_t slot);
     static Object* Lookup(uint32_t slot, uint32_t generation);
-    static size_t LiveCount();
     static int64_t NextInstanceId();
 };
 

@@ -122,7 +122,6 @@ std::unique_ptr<Scene> SceneManager::Build(std::string name, const nlohmann::ord
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
-    std::string name = scene->Name();
     auto old = std::move(active_);
     active_ = std::move(scene);
     if (old) old->DestroyAll();
@@ -130,7 +129,6 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     auto held = std::move(heldRoots_[active_.get()]);
     heldRoots_.erase(active_.get());
     for (auto& root : held) active_->AddRoot(std::move(root));
-    for (auto& listener : std::vector(loadedListeners_)) listener(name);
 }
 
 void SceneManager::KeepAcrossLoads(Node* node) {

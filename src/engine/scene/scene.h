@@ -89,11 +89,6 @@ public:
         return all;
     }
 
-    /// Listeners told after a scene became active, with its name.
-    void OnSceneLoaded(std::function<void(const std::string&)> listener) {
-        loadedListeners_.push_back(std::move(listener));
-    }
-
     /// Applies a pending change; the engine calls it at the end of the frame.
     void ApplyPending();
     void DestroyEverything();
@@ -103,7 +98,6 @@ private:
     std::unique_ptr<Scene> resident_;
     std::string pendingName_;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
-    std::vector<std::function<void(const std::string&)>> loadedListeners_;
     // Roots built for a scene that is not active yet: detached, so nothing in them has woken.
     std::map<const Scene*, std::vector<std::unique_ptr<Node>>> heldRoots_;
 };

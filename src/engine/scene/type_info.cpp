@@ -55,11 +55,4 @@ const TypeInfoBase* TypeRegistry::Find(std::string_view name) {
     return it == ByName().end() ? nullptr : it->second;
 }
 
-std::vector<std::string> TypeRegistry::ComponentNames() {
-    std::vector<std::string> names;
-    for (auto& [name, type] : ByName())
-        if (type->IsComponent()) names.push_back(name);
-    return names;
-}
-
 }  // namespace engine

@@ -122,7 +122,6 @@ public:
     template <class B>
     TypeInfo& Base();
 
-    void SetBase(const TypeInfoBase* base) { base_ = base; }
     void MarkComponent(std::function<std::unique_ptr<Component>()> factory) {
         isComponent_ = true;
         factory_ = std::move(factory);
@@ -146,7 +145,6 @@ public:
     }
     static const TypeInfoBase* Find(std::type_index type);
     static const TypeInfoBase* Find(std::string_view name);
-    static std::vector<std::string> ComponentNames();
 
     /// For records described with Describe() but never registered by name.
     template <class T>

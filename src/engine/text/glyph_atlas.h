@@ -85,7 +85,6 @@ public:
     AtlasPage& GetPage(int index) { return *pages_.at(index); }
     void ClearDirty();
     int PageSize() const { return pageSize_; }
-    int MaxPages() const { return maxPages_; }
     size_t GlyphCount() const { return glyphs_.size(); }
     /// Moves on when the atlas is cleared: every uv rect handed out before is stale.
     uint64_t Generation() const { return generation_; }

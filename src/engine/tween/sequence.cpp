@@ -27,10 +27,9 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween) {
     return true;
 }
 
-void SequenceCore::Place(Item item, bool first) {
-    auto at = first ? items_.begin()
-                    : std::upper_bound(items_.begin(), items_.end(), item.time,
-                                       [](double time, const Item& other) { return time < other.time; });
+void SequenceCore::Place(Item item) {
+    auto at = std::upper_bound(items_.begin(), items_.end(), item.time,
+                               [](double time, const Item& other) { return time < other.time; });
     double end = item.time + (item.tween ? item.tween->Span() : 0.0);
     items_.insert(at, std::move(item));
     ExtendTo(end);
@@ -40,29 +39,13 @@ bool SequenceCore::Insert(double time, const std::shared_ptr<TweenCore>& tween, 
     if (!Adopt(tween)) return false;
     time = std::max(0.0, time);
     if (asAppended) lastAppended_ = time;
-    Place({time, tween, nullptr}, false);
-    return true;
-}
-
-bool SequenceCore::Prepend(const std::shared_ptr<TweenCore>& tween) {
-    if (!Adopt(tween)) return false;
-    Shift(tween->Span());
-    lastAppended_ = 0;
-    Place({0, tween, nullptr}, true);
+    Place({time, tween, nullptr});
     return true;
 }
 
 void SequenceCore::InsertCall(double time, std::function<void()> call) {
     if (!call) return;
-    Place({std::max(0.0, time), nullptr, std::make_shared<const std::function<void()>>(std::move(call))},
-          false);
-}
-
-void SequenceCore::Shift(double seconds) {
-    if (seconds <= 0) return;
-    for (Item& item : items_) item.time += seconds;
-    lastAppended_ += seconds;
-    duration += static_cast<float>(seconds);
+    Place({std::max(0.0, time), nullptr, std::make_shared<const std::function<void()>>(std::move(call))});
 }
 
 bool SequenceCore::GuardsAlive() const {
@@ -142,18 +125,8 @@ Sequence& Sequence::Insert(float time, const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::Prepend(const Tween& tween) {
-    if (auto core = Editable()) core->Prepend(tween.Core());
-    return *this;
-}
-
 Sequence& Sequence::AppendInterval(float seconds) {
     if (auto core = Editable()) core->ExtendTo(core->duration + std::max(0.f, seconds));
-    return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds) {
-    if (auto core = Editable()) core->Shift(seconds);
     return *this;
 }
 

@@ -19,9 +19,7 @@ public:
     /// Adds the tween at `time` (seconds from the start of the sequence); false when it cannot be
     /// taken (ended, already in a sequence, or this sequence itself or one that holds it).
     bool Insert(double time, const std::shared_ptr<TweenCore>& tween, bool asAppended);
-    bool Prepend(const std::shared_ptr<TweenCore>& tween);
     void InsertCall(double time, std::function<void()> call);
-    void Shift(double seconds);
     void ExtendTo(double seconds) { duration = std::max(duration, static_cast<float>(seconds)); }
     double LastAppended() const { return lastAppended_; }
     bool Applying() const { return applying_; }
@@ -40,7 +38,7 @@ private:
         Callback call;
     };
     bool Adopt(const std::shared_ptr<TweenCore>& tween);
-    void Place(Item item, bool first);
+    void Place(Item item);
 
     std::vector<Item> items_;  // in time order; equal times in the order added
     double lastAppended_ = 0;
@@ -60,10 +58,7 @@ public:
     /// At the same time as the last tween appended (time 0 when none was).
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float time, const Tween& tween);
-    /// At the start, moving everything else later by its length.
-    Sequence& Prepend(const Tween& tween);
     Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     Sequence& InsertCallback(float time, std::function<void()> callback);
 

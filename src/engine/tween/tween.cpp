@@ -22,18 +22,6 @@ bool TweenCompletion::Ended(const std::weak_ptr<detail::TweenCore>& core) {
 Tween& Tween::SetEase(Ease ease) {
     if (auto core = core_.lock()) {
         core->ease = ease;
-        core->easeShape.reset();
-        core->easePeriod.reset();
-        core->easeCurve.reset();
-    }
-    return *this;
-}
-
-Tween& Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) {
-    if (auto core = core_.lock()) {
-        core->ease = ease;
-        core->easeShape = overshootOrAmplitude;
-        core->easePeriod = period;
         core->easeCurve.reset();
     }
     return *this;
@@ -177,11 +165,6 @@ bool Tween::IsPlaying() const {
     return true;
 }
 
-bool Tween::IsComplete() const {
-    auto core = core_.lock();
-    return core && core->Complete();
-}
-
 float Tween::Elapsed() const {
     auto core = core_.lock();
     return core ? static_cast<float>(std::max(0.0, core->Position() - core->delay)) : 0.f;
@@ -190,11 +173,6 @@ float Tween::Elapsed() const {
 float Tween::Duration() const {
     auto core = core_.lock();
     return core ? core->duration : 0.f;
-}
-
-TweenId Tween::Id() const {
-    auto core = core_.lock();
-    return core ? core->id : TweenId();
 }
 
 }  // namespace engine

@@ -35,8 +35,6 @@ public:
     // Settings. Timing (delay, loops) is fixed once the tween is put in a sequence.
     /// OutQuad unless set; sequences run linearly unless set.
     Tween& SetEase(Ease ease);
-    /// `overshootOrAmplitude`: how far Back eases swing past the end, or Elastic eases' amplitude.
-    Tween& SetEase(Ease ease, float overshootOrAmplitude, float period = 0);
     /// Progress follows the curve: its value at progress 0..1.
     Tween& SetEase(const Curve& curve);
     Tween& SetDelay(float seconds);
@@ -85,13 +83,10 @@ public:
     /// Alive: not killed, and not ended with its auto-kill.
     bool IsActive() const;
     bool IsPlaying() const;
-    /// Completed and kept (auto-kill off), or a tween in a sequence that has played to its end.
-    bool IsComplete() const;
     /// Seconds played since the delay ended, over every loop.
     float Elapsed() const;
     /// The length of one loop.
     float Duration() const;
-    TweenId Id() const;
 
     TweenCompletion Completion() const { return TweenCompletion(core_); }
     explicit operator bool() const { return IsActive(); }

@@ -34,7 +34,6 @@ bool TweenCore::GuardsAlive() const { return (!target.WasSet() || target) && (!o
 
 float TweenCore::EaseAt(float progress) const {
     if (easeCurve) return easeCurve->Evaluate(progress);
-    if (easeShape) return EaseValue(ease, progress, *easeShape, easePeriod.value_or(0.f));
     return EaseValue(ease, progress);
 }
 

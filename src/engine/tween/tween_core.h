@@ -4,7 +4,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <optional>
 
 #include "engine/scene/object.h"
 #include "engine/tween/curve.h"
@@ -36,7 +35,6 @@ public:
     int loops = 1;  // -1: forever
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
-    std::optional<float> easeShape, easePeriod;
     std::shared_ptr<const Curve> easeCurve;
     TweenId id;
     Ref<Object> target, owner;  // the tween dies with either once it was set

@@ -13,10 +13,8 @@ TJ_NAMED_ENUM_CODEC(AspectMode, "none", "width-controls-height", "height-control
 
 class AspectRatioFitter : public Component, public LayoutController {
 public:
-    AspectMode Mode() const { return mode_; }
     void SetMode(AspectMode mode) { mode_ = mode, Changed(); }
     /// Width divided by height.
-    float AspectRatio() const { return aspectRatio_; }
     void SetAspectRatio(float ratio) { aspectRatio_ = ratio, Changed(); }
 
     void SetLayout(int axis) override;

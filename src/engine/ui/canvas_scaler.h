@@ -8,7 +8,6 @@ namespace engine {
 
 class CanvasScaler : public Component {
 public:
-    glm::vec2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
     /// 0 keeps the reference width across the screen, 1 the reference height; in between, a
     /// blend on a logarithmic scale, so that 0.5 treats growing one side like shrinking the other.

@@ -14,7 +14,6 @@ class ContentSizeFitter : public Component, public LayoutController {
 public:
     FitMode HorizontalFit() const { return horizontalFit_; }
     void SetHorizontalFit(FitMode mode) { horizontalFit_ = mode, Changed(); }
-    FitMode VerticalFit() const { return verticalFit_; }
     void SetVerticalFit(FitMode mode) { verticalFit_ = mode, Changed(); }
 
     void SetLayout(int axis) override;

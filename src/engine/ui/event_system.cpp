@@ -133,7 +133,7 @@ bool EventSystem::WouldReceiveTap(const Node* node) const {
 }
 
 bool EventSystem::WouldReceiveTap(const Node* node, glm::vec2 screenPoint) const {
-    if (!enabled_ || !node || !node->IsAlive() || !node->ActiveInHierarchy()) return false;
+    if (!node || !node->IsAlive() || !node->ActiveInHierarchy()) return false;
     Hit hit = Raycast(screenPoint);
     if (!hit.node || !hit.node->IsChildOf(node)) return false;
     if (const Selectable* control = node->GetComponent<Selectable>()) return control->IsInteractable();
@@ -153,17 +153,7 @@ void EventSystem::SetSelected(Node* node) {
     selecting_ = false;
 }
 
-void EventSystem::SetEnabled(bool on) {
-    if (on == enabled_) return;
-    if (!on) {
-        CancelPress();
-        UpdateHover(nullptr);
-    }
-    enabled_ = on;
-}
-
 void EventSystem::Input() {
-    if (!enabled_) return;
     InputSystem& input = engine::Input();
     std::vector<PointerSample> samples = input.PointerSamples();
     // A pointer at rest still needs a look: what lies under it may have moved or appeared.
@@ -224,7 +214,6 @@ void EventSystem::UpdateHover(Node* node) {
 
 void EventSystem::Press() {
     held_ = true;
-    pointer_.used = false;
     pointer_.useDragThreshold = true;
     pointer_.dragging = false;
     pointer_.eligibleForClick = true;
@@ -243,7 +232,7 @@ void EventSystem::Press() {
     Node* click = HandlerTarget<PointerClickHandler>(hit.Get());
     if (!down) down = click;
     double now = Now();
-    if (down && down == lastPress_.Get() && now - pointer_.clickTime < multiClickTime_)
+    if (down && down == lastPress_.Get() && now - pointer_.clickTime < kMultiClickTime)
         ++pointer_.clickCount;
     else
         pointer_.clickCount = 1;
@@ -262,7 +251,7 @@ void EventSystem::Drag() {
     Node* drag = pointer_.pointerDrag.Get();
     if (!drag) return;
     if (!pointer_.dragging) {
-        float threshold = pointer_.useDragThreshold ? dragThreshold_ : 0.f;
+        float threshold = pointer_.useDragThreshold ? kDragThreshold : 0.f;
         if (glm::distance(pointer_.pressPosition, pointer_.position) < threshold ||
             !pointer_.IsPointerMoving())
             return;
@@ -293,14 +282,6 @@ void EventSystem::Release() {
     } else if (pointer_.dragging) {
         ExecuteHierarchy<DropHandler>(hit.Get(), [&](DropHandler& h) { h.OnDrop(pointer_); });
     }
-    EndDragAndForgetPress(pointer_);
-}
-
-void EventSystem::CancelPress() {
-    if (!held_) return;
-    held_ = false;
-    if (Node* press = pointer_.pointerPress.Get())
-        Execute<PointerUpHandler>(press, [&](PointerUpHandler& h) { h.OnPointerUp(pointer_); });
     EndDragAndForgetPress(pointer_);
 }
 

@@ -65,20 +65,6 @@ public:
     /// Deselects the present object and selects this one (null: none), sending both events.
     void SetSelected(Node* node);
 
-    /// How far a press must move, in screen pixels, before it becomes a drag.
-    float DragThreshold() const { return dragThreshold_; }
-    void SetDragThreshold(float pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
-    /// Presses on the same object within this many seconds count up `clickCount`.
-    float MultiClickTime() const { return multiClickTime_; }
-    void SetMultiClickTime(float seconds) { multiClickTime_ = seconds; }
-
-    /// While off, the pointer reaches nothing (a press in progress is cancelled).
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool on);
-
-    /// The pointer as the handlers see it.
-    const PointerEvent& Pointer() const { return pointer_; }
-
     void Input() override;
     void Shutdown() override;
 
@@ -89,7 +75,6 @@ private:
     void Press();
     void Drag();
     void Release();
-    void CancelPress();
     std::vector<RaycastTarget*> SortedTargets() const;
     double Now() const;
 
@@ -101,10 +86,11 @@ private:
     Ref<Node> lastPress_;
     std::vector<Ref<Node>> hovered_;  // the entered chain, from the hit node up
     bool selecting_ = false;
-    bool enabled_ = true;
     bool held_ = false;
-    float dragThreshold_ = 10.f;
-    float multiClickTime_ = 0.3f;
+    // How far a press must move, in screen pixels, before it becomes a drag.
+    static constexpr float kDragThreshold = 10.f;
+    // Presses on the same object within this many seconds count up `clickCount`.
+    static constexpr float kMultiClickTime = 0.3f;
 };
 
 }  // namespace engine

@@ -91,16 +91,10 @@ void Graphic::SetMaterialFloat(std::string_view name, float value) {
     materialDirty_ = true;
 }
 
-void Graphic::SetMaterialVector(std::string_view name, glm::vec4 value) {
-    materialVectors_[std::string(name)] = value;
-    materialDirty_ = true;
-}
-
 std::shared_ptr<Material> Graphic::RenderMaterial(MaterialLibrary& library) {
     std::shared_ptr<Material> base = shared_;
     if (!base && !materialName_.empty()) base = library.Shared(materialName_);
-    const bool ownChanges =
-        instance_ || !materialKeywords_.empty() || !materialFloats_.empty() || !materialVectors_.empty();
+    const bool ownChanges = instance_ || !materialKeywords_.empty() || !materialFloats_.empty();
     if (!ownChanges) return base;
     if (!base) base = library.Shared("sprite");
     if (!instance_ || base_ != base) {
@@ -118,16 +112,9 @@ std::shared_ptr<Material> Graphic::RenderMaterial(MaterialLibrary& library) {
         for (const std::string& keyword : materialKeywords_) instance_->EnableKeyword(keyword);
         appliedKeywords_ = materialKeywords_;
         for (const auto& [name, value] : materialFloats_) instance_->SetFloat(name, value);
-        for (const auto& [name, value] : materialVectors_) instance_->SetVector(name, value);
         materialDirty_ = false;
     }
     return instance_;
-}
-
-Canvas* Graphic::GetCanvas() const {
-    for (const Node* node = GetNode(); node; node = node->Parent())
-        if (Canvas* canvas = node->GetComponent<Canvas>(); canvas && canvas->Enabled()) return canvas;
-    return nullptr;
 }
 
 bool Graphic::HitTest(glm::vec2 point) const {

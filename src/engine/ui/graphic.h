@@ -44,7 +44,6 @@ public:
     void SetRaycastTarget(bool on);
 
     /// A material of the renderer's library by name; empty draws with the plain sprite material.
-    const std::string& MaterialName() const { return materialName_; }
     void SetMaterialName(std::string name);
     /// Uses this material itself, shared with whoever else holds it (a grey-out switching many
     /// images at once). Null goes back to the material by name.
@@ -53,14 +52,9 @@ public:
     /// a shared material stays untouched.
     void SetMaterialKeyword(std::string_view keyword, bool on);
     void SetMaterialFloat(std::string_view name, float value);
-    void SetMaterialVector(std::string_view name, glm::vec4 value);
     /// The material it draws with (null: the renderer's default), making the instance if needed.
     std::shared_ptr<Material> RenderMaterial(MaterialLibrary& library);
 
-    /// The nearest enabled canvas at or above the node, or null when it is on none.
-    Canvas* GetCanvas() const;
-    /// Makes the mesh again at the next draw even though nothing it watches changed.
-    void SetVerticesDirty() { meshDirty_ = true; }
     /// The meshes as they will be drawn (in screen pixels), made again first when stale.
     const std::vector<GraphicMesh>& Meshes();
     /// How many times the mesh was made, so tests can see that an unchanged graphic is not.
@@ -101,7 +95,6 @@ private:
     std::string materialName_;
     std::vector<std::string> materialKeywords_;
     std::map<std::string, float> materialFloats_;
-    std::map<std::string, glm::vec4> materialVectors_;
 
     std::shared_ptr<Material> shared_;    // set in code
     std::shared_ptr<Material> base_;      // what the instance was made from

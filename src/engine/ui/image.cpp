@@ -62,11 +62,6 @@ void UiImage::SetType(ImageType type) {
     ContentChanged(true);
 }
 
-void UiImage::SetFillCenter(bool on) {
-    fillCenter_ = on;
-    ContentChanged(false);
-}
-
 void UiImage::SetPixelsPerUnitMultiplier(float multiplier) {
     pixelsPerUnitMultiplier_ = multiplier;
     ContentChanged(true);

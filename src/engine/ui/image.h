@@ -39,11 +39,7 @@ public:
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type);
-    /// Sliced images: draw the middle cell (off leaves a frame).
-    bool FillCenter() const { return fillCenter_; }
-    void SetFillCenter(bool on);
     /// Sliced and tiled images: borders and tiles shrink as it grows.
-    float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
     void SetPixelsPerUnitMultiplier(float multiplier);
 
     ImageFillMethod FillMethod() const { return fillMethod_; }
@@ -53,10 +49,8 @@ public:
     /// 0 shows nothing of a filled image, 1 all of it.
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
-    bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise);
     /// Simple and filled images keep the sprite's shape inside the rect.
-    bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on);
 
     /// The sprite's size in UI pixels (its pixels at the reference 100 pixels a unit).

@@ -66,7 +66,6 @@ void InputSystem::Input() {
     typing_.clear();
     keyPresses_.fill(0);
     buttonsDown_.fill(false);
-    resized_.reset();
     // Events queued by a handler during this frame wait for the next one.
     std::vector<InputEvent> events;
     events.swap(queued_);
@@ -120,8 +119,7 @@ void InputSystem::Apply(const InputEvent& event) {
         case InputType::Wheel:
             wheel_ += event.wheel;
             break;
-        case InputType::Resized:
-            resized_ = glm::ivec2(event.width, event.height);
+        case InputType::Resized:  // the host hands resizes to the render system
             break;
         case InputType::Quit:
             Engine::Current().RequestQuit();

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,8 +66,6 @@ public:
     /// stays zero there; a phone's host (or a test) sets it.
     glm::vec3 Acceleration() const { return acceleration_; }
     void SetAcceleration(glm::vec3 acceleration) { acceleration_ = acceleration; }
-    /// The window's new drawable size when it changed this frame.
-    std::optional<glm::ivec2> ResizedThisFrame() const { return resized_; }
 
     /// Text entry (and the on-screen keyboard) on or off, through the hook the program sets to the
     /// window's switch. Input fields turn it on while focused.
@@ -101,7 +98,6 @@ private:
     std::vector<InputEvent> typing_;
     std::array<int, 16> keyPresses_{};
     std::array<bool, 2> buttonsDown_{};
-    std::optional<glm::ivec2> resized_;
 };
 
 /// The input system of the running engine, made and registered on first use. It ends with the

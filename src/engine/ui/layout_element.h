@@ -37,17 +37,7 @@ class LayoutElement : public Component, public LayoutSource {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
     void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore, Changed(); }
-    float MinWidth() const { return minWidth_; }
-    void SetMinWidth(float v) { minWidth_ = v, Changed(); }
-    float MinHeight() const { return minHeight_; }
-    void SetMinHeight(float v) { minHeight_ = v, Changed(); }
-    float PreferredWidth() const { return preferredWidth_; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v, Changed(); }
-    float PreferredHeight() const { return preferredHeight_; }
     void SetPreferredHeight(float v) { preferredHeight_ = v, Changed(); }
-    float FlexibleWidth() const { return flexibleWidth_; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v, Changed(); }
-    float FlexibleHeight() const { return flexibleHeight_; }
     void SetFlexibleHeight(float v) { flexibleHeight_ = v, Changed(); }
 
     float MinSize(int axis) const override { return axis == 0 ? minWidth_ : minHeight_; }

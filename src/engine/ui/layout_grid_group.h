@@ -17,18 +17,12 @@ TJ_NAMED_ENUM_CODEC(GridConstraint, "flexible", "fixed-columns", "fixed-rows");
 
 class GridLayoutGroup : public LayoutGroup {
 public:
-    glm::vec2 CellSize() const { return cellSize_; }
     void SetCellSize(glm::vec2 size) { cellSize_ = size, Changed(); }
-    glm::vec2 Spacing() const { return spacing_; }
     void SetSpacing(glm::vec2 spacing) { spacing_ = spacing, Changed(); }
-    GridCorner StartCorner() const { return startCorner_; }
     void SetStartCorner(GridCorner corner) { startCorner_ = corner, Changed(); }
     /// Horizontal fills a row before starting the next one.
-    GridAxis StartAxis() const { return startAxis_; }
     void SetStartAxis(GridAxis axis) { startAxis_ = axis, Changed(); }
-    GridConstraint Constraint() const { return constraint_; }
     void SetConstraint(GridConstraint constraint) { constraint_ = constraint, Changed(); }
-    int ConstraintCount() const { return constraintCount_; }
     void SetConstraintCount(int count) { constraintCount_ = count < 1 ? 1 : count, Changed(); }
 
     void CalculateLayoutInput(int axis) override;
@@ -38,7 +32,6 @@ public:
 
 private:
     int FittingCells(int axis) const;
-    void PlaceCells();
 
     glm::vec2 cellSize_{100.f, 100.f};
     glm::vec2 spacing_{0.f, 0.f};

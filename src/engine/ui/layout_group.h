@@ -29,9 +29,7 @@ struct RectPadding {
 
 class LayoutGroup : public Component, public LayoutSource, public LayoutController {
 public:
-    const RectPadding& Padding() const { return padding_; }
     void SetPadding(const RectPadding& padding) { padding_ = padding, Changed(); }
-    Alignment ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(Alignment alignment) { childAlignment_ = alignment, Changed(); }
 
     float MinSize(int axis) const override { return totalMin_[axis]; }
@@ -40,9 +38,6 @@ public:
 
     bool ControlsSelf() const override { return false; }
     uint64_t Signature() const override;
-
-    /// The children laid out at the last pass: active, with a rect, not ignoring layout.
-    const std::vector<Node*>& LaidOutChildren() const { return children_; }
 
     static void Describe(TypeInfo<LayoutGroup>& type);
 

@@ -7,21 +7,15 @@ namespace engine {
 
 class LinearLayoutGroup : public LayoutGroup {
 public:
-    float Spacing() const { return spacing_; }
     void SetSpacing(float spacing) { spacing_ = spacing, Changed(); }
     /// When on, the group sets the children's widths (heights) from their layout sizes; when
     /// off it only places them and they keep their own sizes.
-    bool ChildControlWidth() const { return childControlWidth_; }
     void SetChildControlWidth(bool on) { childControlWidth_ = on, Changed(); }
-    bool ChildControlHeight() const { return childControlHeight_; }
     void SetChildControlHeight(bool on) { childControlHeight_ = on, Changed(); }
     /// When on, every child counts as flexible, so spare room is shared out among them.
-    bool ChildForceExpandWidth() const { return childForceExpandWidth_; }
     void SetChildForceExpandWidth(bool on) { childForceExpandWidth_ = on, Changed(); }
-    bool ChildForceExpandHeight() const { return childForceExpandHeight_; }
     void SetChildForceExpandHeight(bool on) { childForceExpandHeight_ = on, Changed(); }
     /// Lays the children out from the last to the first.
-    bool ReverseArrangement() const { return reverseArrangement_; }
     void SetReverseArrangement(bool on) { reverseArrangement_ = on, Changed(); }
 
     void CalculateLayoutInput(int axis) override;

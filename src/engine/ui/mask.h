@@ -24,7 +24,6 @@ public:
 /// Clips by its rect; its own image, if it has one, still draws unless `showMaskGraphic` is off.
 class Mask : public ClipMask {
 public:
-    bool ShowMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool on) { showMaskGraphic_ = on; }
     bool ShowsOwnGraphic() const override { return showMaskGraphic_; }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// The one pointer's state as the event system keeps it between frames. Handlers get the same
-/// object each time; they may read it and mark the event used.
+/// object each time.
 struct PointerEvent {
     /// Where the pointer is now and how far it moved since the last event, in screen pixels.
     glm::vec2 position{0.f};
@@ -25,8 +25,6 @@ struct PointerEvent {
     bool dragging = false;
     /// The press can still end as a click (no drag began, it was not cancelled).
     bool eligibleForClick = false;
-    /// Set by a handler that consumed the event.
-    bool used = false;
     /// Cleared by a drag target that wants the drag from the first pixel (a slider).
     bool useDragThreshold = true;
 
@@ -44,7 +42,6 @@ struct PointerEvent {
     /// The drag handler the press found; it gets the drag once the pointer moves far enough.
     Ref<Node> pointerDrag;
 
-    void Use() { used = true; }
     bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
 };
 

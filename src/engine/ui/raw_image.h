@@ -15,9 +15,8 @@ namespace engine {
 
 class RawImage : public Graphic, public LayoutSource {
 public:
-    /// A picture's resource path ("art/backdrop"), loaded through the resource library.
-    const std::string& TexturePath() const { return texture_.name; }
-    /// A texture made in code; null clears it.
+    /// A texture made in code; null clears it. Data names a picture by its resource path
+    /// ("art/backdrop"), loaded through the resource library.
     void SetTexture(std::shared_ptr<Texture> texture);
     const std::shared_ptr<Texture>& GetTexture() const;
 

@@ -50,7 +50,6 @@ public:
 
     /// Pixels a second of the content's flow (in its parent's space).
     glm::vec2 Velocity() const { return velocity_; }
-    void SetVelocity(glm::vec2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = glm::vec2(0.f); }
     bool IsDragging() const { return dragging_; }
 

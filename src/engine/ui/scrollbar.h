@@ -23,8 +23,6 @@ public:
     /// The handle's share of the area, 0 to 1.
     float Size() const { return size_; }
     void SetSize(float size);
-    /// Positions the value snaps to (0 or 1: no snapping).
-    int NumberOfSteps() const { return steps_; }
 
     void OnInitializePotentialDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
@@ -41,7 +39,7 @@ private:
 
     float value_ = 0;
     float size_ = 0.2f;
-    int steps_ = 0;
+    int steps_ = 0;  // positions the value snaps to (0 or 1: no snapping)
     glm::vec2 grabOffset_{0.f};
 };
 

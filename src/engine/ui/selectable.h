@@ -48,7 +48,6 @@ public:
     bool IsInteractable() const;
     State CurrentState() const;
     bool IsPointerDown() const { return pointerDown_; }
-    bool IsPointerInside() const { return pointerInside_; }
     bool IsSelected() const { return selected_; }
     /// The node whose colour, sprite or scale shows the state.
     Node* Graphic() const;

@@ -34,10 +34,7 @@ public:
 
     static void Describe(TypeInfo<Slider>& type);
 
-    float MinValue() const { return minValue_; }
-    float MaxValue() const { return maxValue_; }
     void SetMaxValue(float v);
-    bool WholeNumbers() const { return wholeNumbers_; }
     void SetWholeNumbers(bool whole);
     float Value() const;
     /// Clamped to the range (and rounded for whole numbers); listeners hear of a change.

@@ -31,29 +31,23 @@ public:
     engine::Alignment Alignment() const { return alignment_; }
     void SetAlignment(engine::Alignment alignment);
     /// Breaks lines at the rect's width; off keeps each line whole.
-    bool Wrap() const { return wrap_; }
     void SetWrap(bool on);
     float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float spacing);
     /// Reads <b>, <i>, <color=...> and <size=N> tags.
     bool RichText() const { return richText_; }
     void SetRichText(bool on);
-    /// Shrinks the text to the largest whole size in [BestFitMin, BestFitMax] that fits the rect.
-    bool BestFit() const { return bestFit_; }
+    /// Shrinks the text to the largest whole size from the least size to BestFitMax that fits the
+    /// rect.
     void SetBestFit(bool on);
-    float BestFitMin() const { return bestFitMin_; }
     void SetBestFitMin(float size);
     float BestFitMax() const { return bestFitMax_; }
     void SetBestFitMax(float size);
-    /// An outline `OutlineWidth()` pixels wide around every letter; width 0 draws none.
-    glm::vec4 OutlineColor() const { return outlineColor_; }
+    /// An outline of the given width in pixels around every letter; width 0 draws none.
     void SetOutlineColor(glm::vec4 color);
-    float OutlineWidth() const { return outlineWidth_; }
     void SetOutlineWidth(float width);
     /// A copy of the letters under them, moved by the offset (UI pixels, y up); alpha 0 draws none.
-    glm::vec4 ShadowColor() const { return shadowColor_; }
     void SetShadowColor(glm::vec4 color);
-    glm::vec2 ShadowOffset() const { return shadowOffset_; }
     void SetShadowOffset(glm::vec2 offset);
 
     /// Called on every glyph quad after each layout, to move, recolour or hide it (a typing
@@ -71,7 +65,6 @@ public:
     const TextLayout& CurrentLayout();
     /// The width of the text on one line per paragraph, and its height at the rect's width.
     float PreferredWidth() const { return PreferredSize(0); }
-    float PreferredHeight() const { return PreferredSize(1); }
     /// Calls this label made into the text system, so tests can see that nothing is redone.
     int LayoutCount() const { return layoutCount_; }
 

@@ -19,8 +19,8 @@ struct Loop {
         for (int i = 0; i < count; ++i) {
             ++frame;
             time += 1.0 / 60;
-            scheduler.Tick(WakePhase::Update, time, time, frame);
-            scheduler.Tick(WakePhase::EndOfFrame, time, time, frame);
+            scheduler.Tick(WakePhase::Update, time, frame);
+            scheduler.Tick(WakePhase::EndOfFrame, time, frame);
         }
     }
 };

@@ -57,11 +57,6 @@ TEST_F(LoopbackTest, VolumeScalesLoudnessAndZeroOrMuteIsSilent) {
         const double rms = Rms(Render(*device, 0.1));
         EXPECT_NEAR(rms / full, ratio, 0.02) << volume << " muted " << muted;
     }
-    source->SetMuted(false);
-    source->SetVolume(1);
-    device->SetMasterVolume(0);
-    Render(*device, 0.05);
-    EXPECT_LT(Rms(Render(*device, 0.1)), 1e-4) << "master volume 0";
 }
 
 TEST_F(LoopbackTest, OneShotsOverlapAndFinish) {

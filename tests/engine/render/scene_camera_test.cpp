@@ -34,6 +34,10 @@ protected:
         render->OnWindowResized(width, height);
     }
     SceneCamera* Camera() { return engine->Scenes().FindNode("cam")->GetComponent<SceneCamera>(); }
+    /// The world point under a window pixel (origin top-left), as input finds it.
+    glm::vec3 WindowToWorld(glm::vec2 window) {
+        return Camera()->ScreenToWorld(render->Fit().WindowToScreen(window));
+    }
 };
 
 TEST_F(SceneCameraTest, WorldScreenAndWindowRoundTripAlsoAfterALetterboxingResize) {
@@ -61,14 +65,11 @@ TEST_F(SceneCameraTest, WorldScreenAndWindowRoundTripAlsoAfterALetterboxingResiz
                 Close(glm::vec3(camera->WorldToScreen(c.world), 0.f), glm::vec3(c.screen, 0.f), 0.05f))
                 << when;
             EXPECT_TRUE(Close(camera->ScreenToWorld(c.screen), c.world)) << when;
-            EXPECT_TRUE(
-                Close(camera->WorldToViewport(c.world), glm::vec3(c.screen / render->ScreenSize(), 10.f)))
-                << when;
         }
     };
     checkScreen("at start");
     for (const Case& c : cases)  // the window shows the screen at half size, rows from the top
-        EXPECT_TRUE(Close(camera->WindowToWorld({c.screen.x / 2, 960.f - c.screen.y / 2}), c.world));
+        EXPECT_TRUE(Close(WindowToWorld({c.screen.x / 2, 960.f - c.screen.y / 2}), c.world));
 
     // Wider, taller and both: the screen keeps its size and sits centred at the largest scale.
     const glm::ivec2 sizes[] = {{800, 960}, {540, 1200}, {1080, 2400}, {300, 300}};
@@ -83,7 +84,7 @@ TEST_F(SceneCameraTest, WorldScreenAndWindowRoundTripAlsoAfterALetterboxingResiz
         const float onePixel = 1.f / (100.f * scale);
         for (const Case& c : cases) {
             glm::vec2 window{offset.x + c.screen.x * scale, offset.y + (1920.f - c.screen.y) * scale};
-            EXPECT_TRUE(Close(camera->WindowToWorld(window), c.world, onePixel));
+            EXPECT_TRUE(Close(WindowToWorld(window), c.world, onePixel));
         }
     }
 
@@ -107,7 +108,6 @@ TEST_F(SceneCameraTest, TheViewFollowsTheNodeAndTheSize) {
     EXPECT_TRUE(Close(glm::vec3(camera->WorldToScreen({1.f, 1.f, 0.f}), 0.f), {740.f, 1160.f, 0.f}, 0.05f));
     camera->GetNode()->SetPosition({-3.f, 4.f, -10.f});
     EXPECT_TRUE(Close(camera->ScreenToWorld({540.f, 960.f}, 2.f), {-3.f, 4.f, 2.f}));
-    EXPECT_TRUE(Close(camera->WorldToViewport({-3.f, 4.f, 5.f}), {0.5f, 0.5f, 15.f}));
 }
 
 TEST_F(SceneCameraTest, APerspectiveViewFramedForOneShapeKeepsItsWidthOnANarrowerScreen) {

@@ -49,12 +49,12 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksKeepTheirTimes) {
     EXPECT_EQ(node->LocalScale().x, 2.f);
 }
 
-TEST_F(SequenceTest, PrependShiftsEverythingAndFollowingTweensStartWhereTheLastEnded) {
+TEST_F(SequenceTest, FollowingTweensStartWhereTheLastEndedAndGotoJumpsBothWays) {
     Sequence seq = tween::NewSequence();
-    seq.Append(tween::LocalMoveX(node, 1, 1).SetEase(Ease::Linear))
-        .Append(tween::LocalMoveX(node, 3, 1).SetEase(Ease::Linear))
-        .Prepend(tween::LocalMoveY(node, 2, 0.5f).SetEase(Ease::Linear))
-        .PrependInterval(0.25f);
+    seq.AppendInterval(0.25f)
+        .Append(tween::LocalMoveY(node, 2, 0.5f).SetEase(Ease::Linear))
+        .Append(tween::LocalMoveX(node, 1, 1).SetEase(Ease::Linear))
+        .Append(tween::LocalMoveX(node, 3, 1).SetEase(Ease::Linear));
     EXPECT_FLOAT_EQ(seq.Duration(), 2.75f);
     seq.Goto(0.5f);
     EXPECT_TRUE(Near(node->LocalPosition(), {0, 1, 0}));
