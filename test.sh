@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds with warnings as errors and the address and undefined-behaviour sanitizers, checks the
 # formatting and runs every test with no display and no sound card. --long adds the long runs.
+# The build is optimised a little, as the sanitizers advise: the long journeys then take a minute,
+# not six, and reports still name their lines.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh packages.txt test-packages.txt
@@ -18,7 +20,8 @@ clang-format-19 --dry-run --Werror "${sources[@]}"
 
 echo "== build"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTJ_WERROR=ON -DTJ_SANITIZE=ON \
-    -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19 -DTJ_ONLY= >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_C_COMPILER=clang-19 -DTJ_ONLY= \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only" "-DCMAKE_C_FLAGS_DEBUG=-O1 -gline-tables-only" >/dev/null
 cmake --build build-test
 
 echo "== tests"

@@ -4,8 +4,8 @@
 // home screen through its close and back buttons, and what lives at the home screen must not grow
 // from visit to visit. Every start goes through the loading screen; the runs named for it restart
 // the game at each visit home, so that it loads again and again on what it saved. A failure names
-// the seed; TJ_MONKEY_SEED and TJ_MONKEY_SCENE repeat one run alone, and TJ_LONG=1 plays a million
-// frames.
+// the seed; TJ_MONKEY_SEED and TJ_MONKEY_SCENE repeat one run alone (the scene alone keeps the runs
+// of that start), and TJ_LONG=1 plays a million frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -358,16 +358,18 @@ TEST(MonkeyTest, RandomTapsDragsAndTextLeaveNoProblemNoStuckScreenAndNoGrowth) {
     };
     std::vector<Run> runs;
     if (const char* seed = std::getenv("TJ_MONKEY_SEED")) {
-        const char* scene = std::getenv("TJ_MONKEY_SCENE");
         for (const Start& start : kStarts)
-            if (!scene || std::string(scene) == start.name)
-                runs.push_back({start, std::stoull(seed), LongRun() ? 100'000 : 10'000});
+            runs.push_back({start, std::stoull(seed), LongRun() ? 100'000 : 10'000});
     } else if (LongRun()) {
         // A million frames: forty runs of 25,000, ten from each start.
         for (uint64_t seed = 100; seed < 140; ++seed) runs.push_back({kStarts[seed % 4], seed, 25'000});
     } else {
         runs = {{kStarts[0], 1, 4000}, {kStarts[1], 2, 6000}, {kStarts[2], 3, 6000}, {kStarts[3], 4, 4000}};
     }
+    // One start only, when asked: ctest runs the four starts side by side.
+    if (const char* scene = std::getenv("TJ_MONKEY_SCENE"))
+        std::erase_if(runs, [scene](const Run& run) { return std::string(scene) != run.start.name; });
+    ASSERT_FALSE(runs.empty()) << "no start is named " << std::getenv("TJ_MONKEY_SCENE");
     for (const Run& run : runs) {
         Monkey monkey(run.start, run.seed);
         const std::string failure = monkey.Play(run.frames);

@@ -160,11 +160,16 @@ TEST(PropsJourneyTest, TwoPropsAtOnceNeverHangTheLevel) {
     EXPECT_TRUE(WinAndGoOn(game));
 }
 
-TEST(PropsJourneyTest, APropJustBeforeTheLastOrderFillsStillEndsInAWin) {
-    const std::filesystem::path dir = FreshDir("props-last");
-    Session game(dir / "data", 31, "Game", StockedPrefs(dir, 3, 99));
+// A third of the props each, so that ctest can run the three side by side.
+class PropsAtTheEndTest : public testing::TestWithParam<size_t> {};
+
+TEST_P(PropsAtTheEndTest, APropJustBeforeTheLastOrderFillsStillEndsInAWin) {
+    const size_t third = GetParam();
+    const std::filesystem::path dir = FreshDir("props-last-" + std::to_string(third));
+    Session game(dir / "data", 31 + third, "Game", StockedPrefs(dir, 3, 99));
     Open(game);
-    for (const PropButton& button : kButtons) {
+    for (size_t i = kButtons.size() * third / 3; i < kButtons.size() * (third + 1) / 3; ++i) {
+        const PropButton& button = kButtons[i];
         SCOPED_TRACE(button.node);
         // Play until the orders need only a few more fruit, then use the prop and finish.
         for (int frames = 0; frames < 9000; frames += 22) {
@@ -183,6 +188,8 @@ TEST(PropsJourneyTest, APropJustBeforeTheLastOrderFillsStillEndsInAWin) {
         EXPECT_EQ(game.Run({{"op", "step"}, {"frames", 1}})["scene"], "Game");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PropsJourneyTest, PropsAtTheEndTest, testing::Values(0, 1, 2));
 
 TEST(PropsJourneyTest, LeavingForHomeMidActLeavesTheNextLevelWhole) {
     const std::filesystem::path dir = FreshDir("props-leave");
