@@ -32,6 +32,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_atlas.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
@@ -47,6 +48,8 @@ namespace {
 constexpr const char* kFirstScene = "Loading";
 // The loading screen's atlas shows once a launch: it is preloaded like the others but not kept.
 constexpr const char* kLaunchAtlas = "atlases/loading";
+/// The screen the art is drawn for, in pixels.
+constexpr int kArtWidth = 1080, kArtHeight = 1920;
 
 }  // namespace
 
@@ -113,6 +116,11 @@ bool GameHost::Start(const Options& options, std::string* error) {
     }
     window_ = engine::Window::Create(windowOptions, error);
     if (!window_) return false;
+    // The art is drawn for a 1080 x 1920 screen. A window at most half of that each way shows at
+    // most one in two of its pixels, so the pictures are kept at half size, in a quarter of the
+    // memory. The choice holds for the run: a window made larger later shows them enlarged.
+    engine::Texture::SetFileDivisor(
+        window_->Width() * 2 <= kArtWidth && window_->Height() * 2 <= kArtHeight ? 2 : 1);
     renderer_ = engine::Renderer::Create(*window_, error);
     if (!renderer_) return false;
 

@@ -1,5 +1,6 @@
 #include "engine/render/image.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,6 +97,26 @@ void PremultiplyAlpha(std::vector<uint8_t>& rgba) {
         if (a == 255) continue;
         for (size_t c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
     }
+}
+
+Image HalfSize(const Image& premultiplied) {
+    const Image& in = premultiplied;
+    Image out;
+    out.width = (in.width + 1) / 2;
+    out.height = (in.height + 1) / 2;
+    out.pixels.resize(size_t(out.width) * size_t(out.height) * 4);
+    uint8_t* to = out.pixels.data();
+    for (int y = 0; y < out.height; ++y) {
+        const int top = 2 * y, bottom = std::min(2 * y + 1, in.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, in.width - 1);
+            const uint8_t *a = in.At(left, top), *b = in.At(right, top), *c = in.At(left, bottom),
+                          *d = in.At(right, bottom);
+            for (int channel = 0; channel < 4; ++channel)
+                *to++ = uint8_t((unsigned(a[channel]) + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

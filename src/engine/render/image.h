@@ -34,4 +34,9 @@ bool SavePng(const std::string& path, const Image& image, std::string* error);
 /// Multiplies colour by alpha in place, as textures keep it.
 void PremultiplyAlpha(std::vector<uint8_t>& rgba);
 
+/// The picture at half its width and height (rounded up), each pixel the mean of the two by two
+/// it covers; a last odd row or column is averaged with itself. The pixels must be premultiplied,
+/// or transparent neighbours would darken the edges.
+Image HalfSize(const Image& premultiplied);
+
 }  // namespace engine

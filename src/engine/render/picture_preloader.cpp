@@ -8,12 +8,8 @@ namespace {
 
 PicturePreloader* current = nullptr;
 
-/// Reads and premultiplies a picture as Texture::Load would, off the GL thread.
-std::optional<Image> Decode(const std::string& file) {
-    auto image = LoadImageFile(file, nullptr);
-    if (image) PremultiplyAlpha(image->pixels);
-    return image;
-}
+/// Reads a picture as Texture::Load would, off the GL thread.
+std::optional<TexturePixels> Decode(const std::string& file) { return Texture::ReadFile(file, nullptr); }
 
 }  // namespace
 
@@ -59,19 +55,19 @@ void PicturePreloader::Work() {
         if (it == entries_.end() || it->second.state != State::Waiting) continue;
         it->second.state = State::Decoding;
         lock.unlock();
-        std::optional<Image> image = Decode(key);
+        std::optional<TexturePixels> pixels = Decode(key);
         lock.lock();
         it = entries_.find(key);
         if (it != entries_.end()) {
-            it->second.state = image ? State::Done : State::Failed;
-            if (image) it->second.image = std::move(*image);
+            it->second.state = pixels ? State::Done : State::Failed;
+            if (pixels) it->second.pixels = std::move(*pixels);
             decoded_.push_back(key);
         }
         changed_.notify_all();
     }
 }
 
-std::optional<Image> PicturePreloader::Take(const std::string& file) {
+std::optional<TexturePixels> PicturePreloader::Take(const std::string& file) {
     const std::string key = Key(file);
     std::unique_lock lock(mutex_);
     auto it = entries_.find(key);
@@ -80,12 +76,12 @@ std::optional<Image> PicturePreloader::Take(const std::string& file) {
         // Needed before the worker came to it: decoding here is quicker than waiting in line.
         it->second.state = State::Decoding;
         lock.unlock();
-        std::optional<Image> image = Decode(key);
+        std::optional<TexturePixels> pixels = Decode(key);
         lock.lock();
         entries_.erase(key);
         lock.unlock();
         changed_.notify_all();
-        return image;
+        return pixels;
     }
     changed_.wait(lock, [&] {
         auto found = entries_.find(key);
@@ -93,13 +89,13 @@ std::optional<Image> PicturePreloader::Take(const std::string& file) {
     });
     it = entries_.find(key);
     if (it == entries_.end()) return std::nullopt;
-    std::optional<Image> image;
-    if (it->second.state == State::Done) image = std::move(it->second.image);
+    std::optional<TexturePixels> pixels;
+    if (it->second.state == State::Done) pixels = std::move(it->second.pixels);
     entries_.erase(it);
     decoded_.erase(std::remove(decoded_.begin(), decoded_.end(), key), decoded_.end());
     lock.unlock();
     changed_.notify_all();
-    return image;
+    return pixels;
 }
 
 std::optional<std::string> PicturePreloader::NextDecoded() {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/image.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -30,9 +30,10 @@ public:
 
     /// Decodes these files in order on the worker.
     void Queue(const std::vector<std::string>& files);
-    /// The pixels of a queued file, premultiplied, or nullopt when it was never queued, was taken
-    /// already or cannot be decoded: the caller then reads the file itself (and says what is wrong).
-    std::optional<Image> Take(const std::string& file);
+    /// The pixels of a queued file as Texture::ReadFile gives them, or nullopt when it was never
+    /// queued, was taken already or cannot be decoded: the caller then reads the file itself (and
+    /// says what is wrong).
+    std::optional<TexturePixels> Take(const std::string& file);
     /// A decoded file waiting for its upload, if any.
     std::optional<std::string> NextDecoded();
     /// Files queued and not yet taken.
@@ -42,8 +43,7 @@ private:
     enum class State { Waiting, Decoding, Done, Failed };
     struct Entry {
         State state = State::Waiting;
-        Image image;
-        std::string error;
+        TexturePixels pixels;
     };
     void Work();
     static std::string Key(const std::string& file);

@@ -16,6 +16,7 @@ void Fail(std::string* error, std::string text) {
 }
 
 std::atomic<int> liveTextures{0};
+std::atomic<int> fileDivisor{1};
 
 // GL wants the texture's own pixels premultiplied; a straight copy is converted on the way.
 const uint8_t* Prepared(const uint8_t* pixels, size_t count, AlphaMode alpha, std::vector<uint8_t>& scratch) {
@@ -41,8 +42,8 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, const uint8_t* p
         return nullptr;
     }
     std::shared_ptr<Texture> texture(new Texture());
-    texture->width_ = width;
-    texture->height_ = height;
+    texture->width_ = texture->storedWidth_ = width;
+    texture->height_ = texture->storedHeight_ = height;
     texture->options_ = options;
     texture->generation_ = gl::ContextGeneration();
     glGenTextures(1, &texture->handle_);
@@ -75,23 +76,35 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, const TextureOpt
     return Create(image.width, image.height, image.pixels.data(), AlphaMode::Straight, options, error);
 }
 
+void Texture::SetFileDivisor(int divisor) { fileDivisor = divisor == 2 ? 2 : 1; }
+
+int Texture::FileDivisor() { return fileDivisor.load(); }
+
+std::optional<TexturePixels> Texture::ReadFile(const std::string& path, std::string* error) {
+    std::optional<Image> image = LoadImageFile(path, error);
+    if (!image) return std::nullopt;
+    PremultiplyAlpha(image->pixels);
+    TexturePixels pixels{{}, image->width, image->height};
+    pixels.image = FileDivisor() == 2 ? HalfSize(*image) : std::move(*image);
+    return pixels;
+}
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path, const TextureOptions& options,
                                        std::string* error) {
-    // A picture decoded ahead of need comes premultiplied already.
-    std::optional<Image> image;
-    AlphaMode alpha = AlphaMode::Straight;
-    if (PicturePreloader* preloader = PicturePreloader::Current()) {
-        image = preloader->Take(path);
-        if (image) alpha = AlphaMode::Premultiplied;
-    }
-    if (!image) image = LoadImageFile(path, error);
-    if (!image) return nullptr;
+    std::optional<TexturePixels> pixels;
+    if (PicturePreloader* preloader = PicturePreloader::Current()) pixels = preloader->Take(path);
+    if (!pixels) pixels = ReadFile(path, error);
+    if (!pixels) return nullptr;
+    const Image& image = pixels->image;
     std::string why;
-    auto texture = Create(image->width, image->height, image->pixels.data(), alpha, options, &why);
+    auto texture =
+        Create(image.width, image.height, image.pixels.data(), AlphaMode::Premultiplied, options, &why);
     if (!texture) {
         Fail(error, fmt::format("{}: {}", path, why));
         return nullptr;
     }
+    texture->width_ = pixels->width;
+    texture->height_ = pixels->height;
     texture->SetName(path);
     return texture;
 }
@@ -106,8 +119,9 @@ Texture::~Texture() {
 }
 
 bool Texture::Update(int x, int y, int width, int height, const uint8_t* pixels, AlphaMode alpha) {
-    if (!pixels || x < 0 || y < 0 || width <= 0 || height <= 0 || x > width_ - width ||
-        y > height_ - height || generation_ != gl::ContextGeneration())
+    if (!pixels || x < 0 || y < 0 || width <= 0 || height <= 0 || storedWidth_ != width_ ||
+        storedHeight_ != height_ || x > width_ - width || y > height_ - height ||
+        generation_ != gl::ContextGeneration())
         return false;
     std::vector<uint8_t> scratch;
     const uint8_t* data = Prepared(pixels, size_t(width) * size_t(height), alpha, scratch);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/image.h"
@@ -22,8 +23,25 @@ struct TextureOptions {
     bool linear = true;
 };
 
+/// A picture file's pixels as a texture keeps them: premultiplied and, when file pictures are kept
+/// smaller, reduced already. `width` and `height` are the file's own.
+struct TexturePixels {
+    Image image;
+    int width = 0;
+    int height = 0;
+};
+
 class Texture {
 public:
+    /// Pictures read from files are kept at 1/`divisor` of their size each way (1 or 2; other
+    /// values are taken as 1). A screen that shows at most one of every two pixels of the art each
+    /// way loses nothing by it, and the textures take a quarter of the memory. Their Width and
+    /// Height stay the file's, so sprites keep their sizes. Set before pictures are read.
+    static void SetFileDivisor(int divisor);
+    static int FileDivisor();
+    /// Reads a picture file as Load keeps it; safe on any thread, since it needs no GL context.
+    static std::optional<TexturePixels> ReadFile(const std::string& path, std::string* error);
+
     /// Makes a texture from rows-from-the-top RGBA8 pixels (`pixels` may be null for a blank one).
     /// Needs the window's GL context to be current; returns null with the reason otherwise.
     static std::shared_ptr<Texture> Create(int width, int height, const uint8_t* pixels, AlphaMode alpha,
@@ -40,7 +58,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     /// Replaces the pixels of one rectangle (x, y from the top-left). False when the rectangle does
-    /// not lie inside the texture.
+    /// not lie inside the texture, or the texture is a file's picture kept smaller.
     bool Update(int x, int y, int width, int height, const uint8_t* pixels, AlphaMode alpha);
 
     int Width() const { return width_; }
@@ -57,6 +75,9 @@ private:
     uint64_t generation_ = 0;
     int width_ = 0;
     int height_ = 0;
+    /// The size GL holds, smaller than width_ x height_ for a file's picture kept smaller.
+    int storedWidth_ = 0;
+    int storedHeight_ = 0;
     TextureOptions options_;
     std::string name_;
 };

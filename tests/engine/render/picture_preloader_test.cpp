@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -99,6 +100,55 @@ TEST_F(PicturePreloaderTest, BrokenUnqueuedAndAbandonedFilesFallBackToTheFileOrG
         preloader.Queue(many);
     }
     EXPECT_EQ(PicturePreloader::Current(), nullptr);
+}
+
+TEST(HalfSizeTest, EachPixelIsTheMeanOfTheTwoByTwoItCoversAndAnOddEdgeOfItself) {
+    // 3 x 3, channel values rising along the rows: 0, 10, 20 / 30, 40, 50 / 60, 70, 80.
+    Image in{3, 3, {}};
+    for (int i = 0; i < 9; ++i)
+        for (int channel = 0; channel < 4; ++channel) in.pixels.push_back(uint8_t(i * 10 + channel));
+    const Image out = HalfSize(in);
+    ASSERT_EQ(out.width, 2);
+    ASSERT_EQ(out.height, 2);
+    EXPECT_EQ(out.At(0, 0)[0], 20);  // (0 + 10 + 30 + 40) / 4
+    EXPECT_EQ(out.At(1, 0)[0], 35);  // (20 + 50) / 2
+    EXPECT_EQ(out.At(0, 1)[3], 68);  // (60 + 70) / 2, plus the channel's 3
+    EXPECT_EQ(out.At(1, 1)[1], 81);  // the corner alone
+}
+
+TEST_F(PicturePreloaderTest, PicturesKeptAtHalfSizeKeepTheirFileSizeAndClearEdges) {
+    // Opaque red beside transparent white: averaged after premultiplying, the edge is half red;
+    // straight colours would have mixed the invisible white into a pink fringe.
+    Image image{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+        const bool red = i % 4 < 1;
+        const uint8_t pixel[4] = {255, uint8_t(red ? 0 : 255), uint8_t(red ? 0 : 255),
+                                  uint8_t(red ? 255 : 0)};
+        image.pixels.insert(image.pixels.end(), pixel, pixel + 4);
+    }
+    const std::string path = (dir_ / "edge.png").string();
+    std::string error;
+    ASSERT_TRUE(SavePng(path, image, &error)) << error;
+    Texture::SetFileDivisor(2);
+    for (bool preloaded : {false, true}) {
+        SCOPED_TRACE(preloaded ? "preloaded" : "read at once");
+        std::optional<PicturePreloader> preloader;
+        if (preloaded) preloader.emplace().Queue({path});
+        auto texture = Texture::Load(path, {}, &error);
+        ASSERT_TRUE(texture) << error;
+        EXPECT_EQ(texture->Width(), 4);
+        EXPECT_EQ(texture->Height(), 4);
+        // A kept-small picture takes no pixels by the file's measure.
+        const uint8_t pixel[4] = {0, 0, 0, 255};
+        EXPECT_FALSE(texture->Update(0, 0, 1, 1, pixel, AlphaMode::Premultiplied));
+        Image shown =
+            Frame([&] { Quad({0, 0, float(kSize), float(kSize)}, {1, 1, 1, 1}, nullptr, texture); });
+        const test::Rgba edge = At(shown, kSize / 8, kSize / 2);
+        EXPECT_NEAR(edge[0], 128, 3);
+        EXPECT_EQ(edge[1], 0);
+        EXPECT_EQ(edge[2], 0);
+    }
+    Texture::SetFileDivisor(1);
 }
 
 }  // namespace
