@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/data_manager.h"
@@ -82,7 +83,7 @@ double StatusMb(const char* key) {
     return 0;
 }
 
-/// Counts the peak resident size ("VmHWM") afresh from now on, so that each run has its own.
+/// Counts the peak resident size ("VmHWM") afresh from now on, from what the run starts with.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double NowMs() {
@@ -352,6 +353,82 @@ std::optional<double> LaunchToFirstPicture(const std::string& arguments) {
     return shown - begin;
 }
 
+nlohmann::json ToJson(const Play& play) {
+    nlohmann::json changes = nlohmann::json::array();
+    for (const SceneChange& c : play.changes)
+        changes.push_back({c.from, c.to, c.changeMs, c.changeLogicMs, c.firstMs, c.firstLogicMs});
+    return {{"logic", play.logic.values},   {"draw", play.draw.values}, {"frame", play.frame.values},
+            {"calls", play.calls.values},   {"taps", play.taps},        {"changes", changes},
+            {"resident", play.residentMb},  {"peak", play.peakMb},      {"worstDraws", play.worstDraws},
+            {"worstFrame", play.worstFrame}};
+}
+
+void FromJson(const nlohmann::json& in, Play& play) {
+    in.at("logic").get_to(play.logic.values);
+    in.at("draw").get_to(play.draw.values);
+    in.at("frame").get_to(play.frame.values);
+    in.at("calls").get_to(play.calls.values);
+    play.taps = in.at("taps").get<int>();
+    play.changes.clear();
+    for (const nlohmann::json& c : in.at("changes"))
+        play.changes.push_back({c[0].get<std::string>(), c[1].get<std::string>(), c[2].get<double>(),
+                                c[3].get<double>(), c[4].get<double>(), c[5].get<double>()});
+    play.residentMb = in.at("resident").get<double>();
+    play.peakMb = in.at("peak").get<double>();
+    in.at("worstDraws").get_to(play.worstDraws);
+    play.worstFrame = in.at("worstFrame").get<size_t>();
+}
+
+/// Runs `body` in a process of its own, as the game runs, so that the memory a run reports is what
+/// that run needed and not also what an earlier run left in the heap or the GL driver. The child
+/// sends `play` back through a pipe.
+bool InChild(Play& play, std::string& error, const std::function<bool(Play&, std::string&)>& body) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        error = "no pipe for a child run";
+        return false;
+    }
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        error = "could not start a child run";
+        return false;
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string childError;
+        const bool ok = body(play, childError);
+        nlohmann::json out = ToJson(play);
+        out["ok"] = ok;
+        out["error"] = childError;
+        const std::string text = out.dump();
+        for (size_t sent = 0; sent < text.size();) {
+            const ssize_t wrote = ::write(pipeEnds[1], text.data() + sent, text.size() - sent);
+            if (wrote <= 0) break;
+            sent += size_t(wrote);
+        }
+        std::fflush(stdout);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string text;
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(got));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const nlohmann::json in = nlohmann::json::parse(text, nullptr, false);
+    if (in.is_discarded() || !in.is_object()) {
+        error = std::string("the ") + play.name + " run ended without its figures (status " +
+                std::to_string(status) + ")";
+        return false;
+    }
+    FromJson(in, play);
+    error = in.value("error", "");
+    return in.value("ok", false);
+}
+
 void PrintChanges(const Play& play) {
     for (const SceneChange& change : play.changes)
         std::printf("  %-14s changing frame %6.1f ms (logic %5.1f), first frame %6.1f ms (logic %5.1f)\n",
@@ -439,7 +516,7 @@ int main(int argc, char** argv) {
     // drawn every frame. A software rasteriser runs on the same cores and evicts the caches
     // between frames, which slows the logic of drawn frames; both figures are printed. A third,
     // drawn run keeps the blender and bomb chains going from a later level, and a fourth goes
-    // from launch to home and into a level and back.
+    // from launch to home and into a level and back. Each runs in a process of its own.
     Play quiet, drawn, busy, trips;
     quiet.name = "undrawn";
     drawn.name = "drawn";
@@ -447,8 +524,14 @@ int main(int argc, char** argv) {
     trips.name = "trips";
     quiet.listSlowerThan = drawn.listSlowerThan = busy.listSlowerThan = trips.listSlowerThan = slow;
     std::string error;
-    if (!Run(options, levels, 0, false, quiet, error) || !Run(options, levels, 1, false, drawn, error) ||
-        !Run(options, levels, 1, true, busy, error) || !Trips(options, 2, trips, error)) {
+    auto run = [&](int drawEvery, bool stocked) {
+        return [&options, levels, drawEvery, stocked](Play& play, std::string& failure) {
+            return Run(options, levels, drawEvery, stocked, play, failure);
+        };
+    };
+    auto tripsRun = [&options](Play& play, std::string& failure) { return Trips(options, 2, play, failure); };
+    if (!InChild(quiet, error, run(0, false)) || !InChild(drawn, error, run(1, false)) ||
+        !InChild(busy, error, run(1, true)) || !InChild(trips, error, tripsRun)) {
         std::fprintf(stderr, "benchmark: %s\n", error.c_str());
         return 1;
     }
