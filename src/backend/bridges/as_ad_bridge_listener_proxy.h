@@ -11,6 +11,7 @@ public:
     static constexpr const char* kInterface = "com.tool.myAd.listener.GameAdBridgeListener";
 
     ASAdBridgeListenerProxy() : JavaProxy(kInterface) {}
+    ~ASAdBridgeListenerProxy() override { Detach(); }
 
 protected:
     engine::java::Value Invoke(std::string_view method, const engine::java::Args& args) override;

@@ -31,6 +31,7 @@ public:
     static constexpr const char* kInterface = "com.tool.deviceinfo.listener.DeviceInfoListener";
 
     DeviceInfoBridgeListenerProxy() : JavaProxy(kInterface) {}
+    ~DeviceInfoBridgeListenerProxy() override { Detach(); }
 
 protected:
     engine::java::Value Invoke(std::string_view method, const engine::java::Args& args) override;

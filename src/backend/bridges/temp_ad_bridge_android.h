@@ -15,6 +15,7 @@ public:
     static constexpr const char* kInterface = "com.bridge.and.listener.GameBridgeListener";
 
     TempAdBridgeListenerProxy() : JavaProxy(kInterface) {}
+    ~TempAdBridgeListenerProxy() override { Detach(); }
 
     /// The host's ad request on the main thread: the ad, a pause, then the outcome to the host.
     void ShowAdFlow();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <cassert>
 #include <mutex>
 
 namespace engine::java {
@@ -109,8 +110,14 @@ JavaProxy::JavaProxy(std::string interfaceName)
     link_->proxy = this;
 }
 
-JavaProxy::~JavaProxy() {
+void JavaProxy::Detach() {
     std::lock_guard hold(link_->lock);  // waits for a call that is running on another thread
+    link_->proxy = nullptr;
+}
+
+JavaProxy::~JavaProxy() {
+    std::lock_guard hold(link_->lock);
+    assert(!link_->proxy && "a proxy's own destructor must call Detach first");
     link_->proxy = nullptr;
 }
 

@@ -137,6 +137,10 @@ public:
 protected:
     /// A method the Java side called. Unknown methods throw JavaError.
     virtual Value Invoke(std::string_view method, const Args& args) = 0;
+    /// Cuts the Java side off: a call running on another thread finishes first, and later calls
+    /// throw. Every derived proxy calls it first in its destructor, while it is still whole; by the
+    /// time this base's destructor runs, a call would find the derived part gone.
+    void Detach();
 
 private:
     struct Link;

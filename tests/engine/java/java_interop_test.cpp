@@ -2,8 +2,11 @@
 // back converted or refused, and a listener proxy the game has let go of can no longer be reached.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/java/java_interop.h"
@@ -64,6 +67,7 @@ protected:
 class EchoProxy final : public JavaProxy {
 public:
     EchoProxy() : JavaProxy("test.Listener") {}
+    ~EchoProxy() override { Detach(); }
     std::vector<std::string> heard;
 
 protected:
@@ -133,6 +137,45 @@ TEST_F(JavaInteropTest, ProxyIsMadeOnceAndCannotBeReachedOnceReleased) {
     // The Java side may keep its object after the game let the listener go.
     proxy.reset();
     EXPECT_THROW(javaSide->Call("OnText", MakeArgs(std::string("late"))), JavaError);
+}
+
+TEST_F(JavaInteropTest, AProxyGoingDuringACallOnAnotherThreadWaitsForItAndRefusesTheNext) {
+    // Its call reads the proxy's own text after a pause: it must find it still there.
+    class SlowProxy final : public JavaProxy {
+    public:
+        SlowProxy() : JavaProxy("test.Listener") {}
+        ~SlowProxy() override { Detach(); }
+        std::string text = std::string(100, 'x');
+        std::promise<void> entered;
+
+    protected:
+        Value Invoke(std::string_view, const Args&) override {
+            entered.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            return Value(std::string(text));
+        }
+    };
+    auto proxy = std::make_unique<SlowProxy>();
+    ObjectRef javaSide = proxy->JavaSide();
+    std::future<void> entered = proxy->entered.get_future();
+    std::promise<void> gone;
+    std::string answer;
+    bool laterRefused = false;
+    std::thread native([&, destroyed = gone.get_future()] {
+        answer = As<std::string>(javaSide->Call("OnText", {}));
+        destroyed.wait();
+        try {
+            javaSide->Call("OnText", {});
+        } catch (const JavaError&) {
+            laterRefused = true;
+        }
+    });
+    entered.wait();
+    proxy.reset();  // while the call runs
+    gone.set_value();
+    native.join();
+    EXPECT_EQ(answer, std::string(100, 'x'));
+    EXPECT_TRUE(laterRefused);
 }
 
 }  // namespace

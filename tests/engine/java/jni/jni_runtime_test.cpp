@@ -162,6 +162,7 @@ TEST_F(JniRuntimeTest, ProxiesAnswerJavaThreadsUntilTheGameReleasesThem) {
     // The same through the engine's listener base: its object kept, the listener destroyed.
     struct Listener final : JavaProxy {
         Listener() : JavaProxy(kEcho) {}
+        ~Listener() override { Detach(); }
         Value Invoke(std::string_view method, const Args& args) override {
             return method == "twice" ? Value(As<int32_t>(args.at(0)) * 2) : Value(std::string("listened"));
         }
