@@ -81,8 +81,7 @@ bool Settles(Session& game, int budget = 900) {
 
 bool Press(Session& game, const PropButton& button) {
     // The flying treasure box may pass over a button for a few seconds.
-    return e2e::TapWhenReady(game, std::string(button.node) + "/btn", 420) ||
-           e2e::TapWhenReady(game, button.node, 1);
+    return e2e::TapWhenReady(game, button.node, 420);
 }
 
 /// A new game in a level with every prop in stock, past the level's opening pop-ups.
@@ -93,10 +92,16 @@ void Open(Session& game) {
     ASSERT_EQ(game.Run({{"op", "step"}, {"frames", 1}})["scene"], "Game");
 }
 
+/// True from the moment the last order fills. The win window comes only after the closing bombs
+/// have gone off, seconds later, and until the next level the prop buttons refuse every tap.
+bool OrdersFilled(Session& game) {
+    return GameCtrl::I().isTaskComplete || game::LevelBot::LevelWon(game.Tree());
+}
+
 /// From the win window on into the next level, past the reward window after an ad; false when the
-/// win window's next button never took its tap.
+/// win window's next button never took its tap. The window may still be on its way.
 bool GoOn(Session& game) {
-    if (!e2e::TapWhenReady(game, "UIGameWin/window/btnNext")) return false;
+    if (!e2e::TapWhenReady(game, "UIGameWin/window/btnNext", 900)) return false;
     game.Step(300);
     e2e::CollectReward(game, 240);
     game.Step(240);
@@ -128,7 +133,7 @@ TEST(PropsJourneyTest, EachPropSpendsOneAndLeavesTheLevelPlayable) {
         ASSERT_TRUE(Settles(game)) << "the act never gave the level back";
         game.Step(30);
         EXPECT_EQ(PropCount(game, button.type), before - 1);
-        if (game::LevelBot::LevelWon(game.Tree())) ASSERT_TRUE(GoOn(game));
+        if (OrdersFilled(game)) ASSERT_TRUE(GoOn(game));
     }
     EXPECT_TRUE(WinAndGoOn(game)) << "the level could not be won after the props";
 }
@@ -155,7 +160,7 @@ TEST(PropsJourneyTest, TwoPropsAtOnceNeverHangTheLevel) {
         game.Step(60);
         ASSERT_TRUE(PhysicsSteps(game));
         EXPECT_FALSE(GameCtrl::I().IsBlockClickUIItem);
-        if (game::LevelBot::LevelWon(game.Tree())) ASSERT_TRUE(GoOn(game));
+        if (OrdersFilled(game)) ASSERT_TRUE(GoOn(game));
     }
     EXPECT_TRUE(WinAndGoOn(game));
 }
