@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
@@ -201,10 +203,36 @@ struct Sample {
     size_t nodes = 0, tweens = 0, routines = 0;
     int textures = 0;
     double residentMb = 0;
-    /// What the heap has handed out and not had back, in MB; resident memory beyond it is the
-    /// libraries' own (the GL driver's compiled programs and textures) or heap kept for reuse.
-    double heapMb = 0;
+    /// What the heap has handed out and not had back, and what it holds from the system for it, in
+    /// MB, over every thread's arena; resident memory beyond what it holds is the libraries' own.
+    double heapMb = 0, heldMb = 0;
 };
+
+/// The heap's totals over every arena, from its own report: handed out, and held from the system.
+std::pair<double, double> HeapMb() {
+    char* text = nullptr;
+    size_t size = 0;
+    std::FILE* out = ::open_memstream(&text, &size);
+    if (!out) return {0, 0};
+    ::malloc_info(0, out);
+    std::fclose(out);
+    const std::string report(text, size);
+    std::free(text);
+    // After the last arena come the totals.
+    const size_t last = report.rfind("</heap>");
+    const std::string totals = report.substr(last == std::string::npos ? 0 : last);
+    auto bytes = [&](const std::string& tag) {
+        const size_t at = totals.find(tag);
+        if (at == std::string::npos) return 0.0;
+        const size_t value = totals.find("size=\"", at);
+        return value == std::string::npos ? 0.0 : std::strtod(totals.c_str() + value + 6, nullptr);
+    };
+    const double mapped = bytes("<total type=\"mmap\"");
+    const double held = bytes("<system type=\"current\"") + mapped;
+    const double free = bytes("<total type=\"fast\"") + bytes("<total type=\"rest\"");
+    constexpr double kMb = 1024.0 * 1024.0;
+    return {(held - free) / kMb, held / kMb};
+}
 
 /// Wins `levels` levels from a fresh data folder, tapping as a player would, drawing one frame in
 /// `drawEvery` (0: none). A busy run starts the blender whenever it is free and sets off every bomb
@@ -447,9 +475,10 @@ int Growth(const game::Options& options, int growth, double slow) {
     longRun.listSlowerThan = slow;
     std::vector<Sample> samples;
     auto sample = [&](game::GameHost& host, int won) {
+        const auto [inUse, held] = HeapMb();
         samples.push_back({won, host.GetEngine().NodeCount(), engine::tween::ActiveCount(),
                            engine::RoutineHost::LiveCount(), engine::Texture::LiveCount(), StatusMb("VmRSS"),
-                           double(::mallinfo2().uordblks) / (1024.0 * 1024.0)});
+                           inUse, held});
     };
     if (!Run(options, growth, 4, false, longRun, error, sample)) {
         std::fprintf(stderr, "benchmark: %s\n", error.c_str());
@@ -457,11 +486,11 @@ int Growth(const game::Options& options, int growth, double slow) {
     }
     std::printf("%d levels, one frame in four drawn (%zu frames), sampled every ten:\n", growth,
                 longRun.frame.values.size());
-    std::printf("%8s%8s%8s%10s%10s%8s%9s\n", "level", "nodes", "tweens", "routines", "textures", "MB",
-                "heap MB");
+    std::printf("%8s%8s%8s%10s%10s%8s%9s%9s\n", "level", "nodes", "tweens", "routines", "textures", "MB",
+                "heap MB", "held MB");
     for (const Sample& s : samples)
-        std::printf("%8d%8zu%8zu%10zu%10d%8.0f%9.1f\n", s.level, s.nodes, s.tweens, s.routines, s.textures,
-                    s.residentMb, s.heapMb);
+        std::printf("%8d%8zu%8zu%10zu%10d%8.0f%9.1f%9.1f\n", s.level, s.nodes, s.tweens, s.routines,
+                    s.textures, s.residentMb, s.heapMb, s.heldMb);
     longRun.logic.Print("logic ms", "%10.3f");
     longRun.frame.Print("whole frame ms", "%10.3f");
     std::printf("peak resident MB %.0f\n", StatusMb("VmHWM"));
