@@ -28,6 +28,11 @@ std::optional<CSVRoot> LoadRoot() {
 }
 
 std::optional<std::string> TableText(const CSVTextAsset& asset) {
+    if (asset.path.empty() && asset.text.empty()) {
+        engine::Problems::Report(fmt::format("Table {} has neither a path nor a text in the table root {}",
+                                             asset.name, CSVRoot::kPath));
+        return std::nullopt;
+    }
     if (asset.path.empty()) return asset.text;
     engine::Resources* resources = engine::Resources::Current();
     std::string error = "no resources";
@@ -39,6 +44,15 @@ std::optional<std::string> TableText(const CSVTextAsset& asset) {
     }
     if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
     return text;
+}
+
+// A damaged table still gives the rows it has; the report says which table and line to mend.
+void ReportDamage(const KluvUtils::EasyCSV::CsvTable& table) {
+    if (const std::string damage = table.Damage(); !damage.empty())
+        engine::Problems::Report(fmt::format("Table {} is damaged: {}", table.Name(), damage));
+    if (table.RowCount() <= kFirstDataRow)
+        engine::Problems::Report(
+            fmt::format("Table {} has no rows below its column names and types", table.Name()));
 }
 
 }  // namespace
@@ -60,7 +74,7 @@ void ConfigManager::Init() {
         for (const CSVTextAsset& asset : root->textAssets) {
             // The first table of a name stays.
             if (asset.name.empty() || CsvHelper::Contains(asset.name)) continue;
-            if (auto text = TableText(asset)) CsvHelper::Create(asset.name, *text, true, true);
+            if (auto text = TableText(asset)) ReportDamage(*CsvHelper::Create(asset.name, *text, true, true));
         }
     }
     for (const char* name : {"CSVLevel", "CSVTask", "CSVQuest", "CSVFruitEffect", "CSVHouseInfo"})

@@ -230,6 +230,37 @@ TEST_F(ConfigTablesTest, BadCellIsReportedWithTableRowAndColumnAndKeepsDefault) 
                             [](const std::string& p) { return p == "Table CSVLevel is missing"; }));
 }
 
+TEST_F(ConfigTablesTest, ADamagedTableIsReportedByNameAndLineAndGivesTheRowsItHas) {
+    const std::string head = "id,questType,needNum", types = "int,string,int";
+    struct Case {
+        std::string text;
+        std::string report;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {Table(head, types, {"1,pass_level,5", "2,use_prop", "3,use_prop,2"}),
+         "Table CSVQuest is damaged: line 4 has 2 cells where the first line has 3", 3},
+        // A stray quote joins the rest of the text into one cell.
+        {Table(head, types, {"1,pass_\"level,5", "2,use_prop,1"}),
+         "Table CSVQuest is damaged: line 3 has 2 cells where the first line has 3; a quote on line 3 is "
+         "never "
+         "closed, which joins the rest into one cell",
+         1},
+        {head + "\n" + types + "\n", "Table CSVQuest has no rows below its column names and types", 0},
+        // An entry of the root with nothing to read is no table.
+        {"", "Table CSVQuest has neither a path nor a text in the table root CsvLoader/CSVRoot/CSVRoot", 0},
+    };
+    for (const Case& c : cases) {
+        StopEngine();
+        engine::Problems::Clear();
+        StartWithTables({{"CSVQuest", c.text}});
+        EXPECT_EQ(ConfigManager::GetAllQuestData().size(), c.rows) << c.text;
+        const auto& problems = engine::Problems::All();
+        EXPECT_EQ(std::count(problems.begin(), problems.end(), c.report), 1)
+            << c.text << ::testing::PrintToString(problems);
+    }
+}
+
 TEST_F(ConfigTablesTest, MissingRootLeavesEmptyTablesAndSaysSo) {
     StartEngine();
     ConfigManager::I().Init();

@@ -41,6 +41,38 @@ TEST(CsvTableTest, ParsesQuotesLineBreaksAndMalformedText) {
     }
 }
 
+TEST(CsvTableTest, DamageNamesTheLinesThatDoNotFitTheFirstAndAnOpenQuote) {
+    struct Case {
+        std::string text;
+        std::string damage;
+    };
+    const Case cases[] = {
+        {"id,a,b\r\nint,int,int\r\n1,2,3\r\n", ""},
+        // A quoted separator or line break is part of a cell; a blank line is no row of cells.
+        {"id,a\n\"1,5\",x\n\n\"two\nlines\",y\n3,z\n", ""},
+        {"", ""},
+        {"id,a,b\n1,2\n3,4,5,6\n7,8,9",
+         "line 2 has 2 cells where the first line has 3; line 3 has 4 cells where "
+         "the first line has 3"},
+        // Lines are counted in the text, those inside a quoted cell too; a cut last line is short.
+        {"id,a\n\"x\ny\",1\n2", "line 4 has 1 cell where the first line has 2"},
+        // A stray quote opens a stretch to the end: its row is short and the quote stays open.
+        {"id,a,b\n1,b\"c,x\n2,d,e\n",
+         "line 2 has 2 cells where the first line has 3; a quote on line 2 is never "
+         "closed, which joins the rest into one cell"},
+        {"a,b\n1,2,3\n4\n5\n6\n7\n",
+         "line 2 has 3 cells where the first line has 2; line 3 has 1 cell where the first line has 2; line "
+         "4 "
+         "has 1 cell where the first line has 2; line 5 has 1 cell where the first line has 2; and 1 more"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CsvTable("t", c.text).Damage(), c.damage) << c.text;
+    // Rows added later are held against the table's first line.
+    CsvTable table("t", "a,b\n1,2\n");
+    table.Append("3\n");
+    EXPECT_EQ(table.Damage(), "line 1 has 1 cell where the first line has 2");
+    EXPECT_EQ(table.RowCount(), 3);
+}
+
 TEST(CsvTableTest, WritesWithItsOwnLineBreakPaddedRowsAndQuotedCells) {
     struct Case {
         std::string text;

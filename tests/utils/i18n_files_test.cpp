@@ -1,6 +1,8 @@
 // Reading the word table, the section file and the list tables, malformed ones included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "i18n_test_support.h"
 
 namespace KluvUtils::I18n {
@@ -162,6 +164,45 @@ TEST_F(I18nFilesTest, AWordTableWithoutALanguageColumnIsReportedByName) {
                                 }))
             << "\"" << text << "\"";
         StopEngine();
+    }
+}
+
+TEST_F(I18nFilesTest, ADamagedFileIsReportedByNameAndLineAndItsSoundRowsStay) {
+    struct Case {
+        std::string text;
+        std::string report;
+        std::string hello;  // the English text of "hello"
+    };
+    const Case cases[] = {
+        {"key,EN,ZH\n-,-,-\nhello,Hi,你好\ncut,Cut\n",
+         "Localisation file Words is damaged: line 4 has 2 cells where the first line has 3", "Hi"},
+        {"key,EN\n-,-\nhello,Hi\nbye,\"Bye\nlater,Later\n",
+         "Localisation file Words is damaged: a quote on line 4 is never closed, which joins the rest into "
+         "one "
+         "cell",
+         "Hi"},
+        {"key,EN\n", "Localisation file Words has no rows of texts", "<none>"},
+    };
+    for (const Case& c : cases) {
+        engine::Problems::Clear();
+        Write("i18n/Words.csv", c.text);
+        Config("i18n/Words");
+        Start();
+        EXPECT_EQ(Stored(LanguageCode::EN, "hello"), c.hello) << c.text;
+        const std::vector<std::string>& problems = engine::Problems::All();
+        EXPECT_EQ(std::count(problems.begin(), problems.end(), c.report), 1)
+            << c.text << ::testing::PrintToString(problems);
+        StopEngine();
+    }
+    // A file the settings name but that cannot be read is laid at the settings' door.
+    engine::Problems::Clear();
+    Config(std::string(200, 'y'), "", {"17"});
+    Start();
+    const std::vector<std::string>& problems = engine::Problems::All();
+    ASSERT_EQ(problems.size(), 2u) << ::testing::PrintToString(problems);
+    for (const std::string& problem : problems) {
+        EXPECT_NE(problem.find("named in i18n/I18nConfig cannot be read"), std::string::npos) << problem;
+        EXPECT_LT(problem.size(), 300u) << problem;
     }
 }
 

@@ -53,6 +53,10 @@ public:
     const std::vector<Row>& RawDataList() const { return m_RawDataList; }
     /// The kind found in the first text that had a line break; None before that.
     LineBreak LineBreakKind() const { return m_LineBreak; }
+    /// What in the parsed texts was no well-formed table, by line of its text: a row whose cell
+    /// count differs from the first line's (blank lines aside), a quote never closed. The cells
+    /// are read all the same. Empty for a sound text.
+    std::string Damage() const;
 
     std::string Read(int row, int column) const;
     std::string Read(int row, std::string_view columnName) const;
@@ -110,8 +114,12 @@ private:
     void ShiftColumnNames(int removedColumn);
     bool IsCell(int row, int column) const;
 
+    static constexpr size_t kKeptFlaws = 4;
+
     LineBreak m_LineBreak = LineBreak::None;
     std::string m_Name;
+    std::vector<std::string> m_Flaws;  // the first kKeptFlaws of m_FlawCount
+    int m_FlawCount = 0;
     std::vector<Row> m_RawDataList;
     // The parser builds cells in it and the writer its text, so neither allocates per table.
     mutable std::string stringBuilder;

@@ -1,4 +1,6 @@
 // Reading a table's text into cells and writing the cells back out.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
@@ -45,38 +47,72 @@ std::vector<CsvTable::Row> CsvTable::Parse(std::string_view text) {
     std::string& cell = stringBuilder;
     cell.clear();
     int quotes = 0;
+    // Lines are counted from 1 in this text, line breaks inside quotes included.
+    int line = 1;
+    int rowLine = 1;
+    std::vector<std::string> flaws;
+    // Where the quoted stretch open now began: one never closed runs to the end of the text.
+    int openLine = 0;
     auto endCell = [&] {
         row.push_back(cell);
         cell.clear();
         quotes = 0;
     };
+    auto endRow = [&] {
+        endCell();
+        // Row 0 names the columns; a blank line is no row of cells.
+        const size_t width = !m_RawDataList.empty() ? m_RawDataList.front().size()
+                             : !rows.empty()        ? rows.front().size()
+                                                    : row.size();
+        const bool blank = row.size() == 1 && row.front().empty();
+        if (row.size() != width && !blank)
+            flaws.push_back(fmt::format("line {} has {} {} where the first line has {}", rowLine, row.size(),
+                                        row.size() == 1 ? "cell" : "cells", width));
+        rows.push_back(std::move(row));
+        row = Row();
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == ESCAPE_CHAR) {
+            if (quotes % 2 == 0) openLine = line;
             // Inside quotes a doubled quote stands for one; the enclosing quotes are dropped.
             if (quotes != 0 && quotes % 2 == 0) cell += ESCAPE_CHAR;
             ++quotes;
         } else if (quotes % 2 == 1) {
             cell += c;
+            if (c == LF || (c == CR && (i + 1 == text.size() || text[i + 1] != LF))) ++line;
         } else if (c == separator) {
             endCell();
         } else if (c == LF || c == CR) {
             if (c == CR && i + 1 < text.size() && text[i + 1] == LF) ++i;
-            endCell();
-            rows.push_back(std::move(row));
-            row = Row();
+            ++line;
+            endRow();
+            rowLine = line;
         } else {
             cell += c;
         }
     }
     // A last line without a line break still counts when anything was started on it, so a
     // final "x," keeps both its cells; a text ending in a line break has no extra row.
-    if (!row.empty() || !cell.empty() || quotes > 0) {
-        endCell();
-        rows.push_back(std::move(row));
-    }
+    const bool unclosed = quotes % 2 == 1;
+    if (!row.empty() || !cell.empty() || quotes > 0) endRow();
+    if (unclosed)
+        flaws.push_back(
+            fmt::format("a quote on line {} is never closed, which joins the rest into one cell", openLine));
     cell.clear();
+    for (std::string& flaw : flaws) {
+        if (m_Flaws.size() < kKeptFlaws) m_Flaws.push_back(std::move(flaw));
+        ++m_FlawCount;
+    }
     return rows;
+}
+
+std::string CsvTable::Damage() const {
+    std::string text;
+    for (const std::string& flaw : m_Flaws) text += (text.empty() ? "" : "; ") + flaw;
+    if (m_FlawCount > static_cast<int>(m_Flaws.size()))
+        text += fmt::format("; and {} more", m_FlawCount - static_cast<int>(m_Flaws.size()));
+    return text;
 }
 
 std::string CsvTable::GetData(LineBreak lineBreak, char separator) const {

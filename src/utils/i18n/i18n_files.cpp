@@ -11,13 +11,21 @@
 namespace KluvUtils::I18n {
 namespace {
 
+// A path from the settings; a very long one is cut in reports.
+std::string Shown(std::string_view path) {
+    constexpr size_t kShown = 80;
+    return path.size() <= kShown ? std::string(path) : std::string(path.substr(0, kShown)) + "...";
+}
+
 std::optional<std::string> ReadTextAsset(std::string_view path) {
     engine::Resources* resources = engine::Resources::Current();
     std::string error;
     auto text = resources ? resources->Text(path, &error) : std::nullopt;
     if (!text) {
-        engine::Problems::Report("Localisation file " + std::string(path) +
-                                 " cannot be read: " + (resources ? error : std::string("no resources")));
+        // The settings named the file, so a bad entry there is mended there.
+        engine::Problems::Report(
+            "Localisation file " + Shown(path) + " named in " + I18nConfig::kPath +
+            " cannot be read: " + (resources ? Shown(error) : std::string("no resources")));
         return std::nullopt;
     }
     // A byte-order mark is not part of the first cell.
@@ -32,6 +40,12 @@ using EasyCSV::CsvTable;
 std::shared_ptr<CsvTable> ObtainTable(std::string_view name, std::string_view text) {
     if (auto table = CsvHelper::Get(name)) return table;
     return CsvHelper::Create(std::string(name), text, true, true);
+}
+
+// A damaged table still gives the texts it has; the report says which file and line to mend.
+void ReportDamage(std::string_view file, const CsvTable& table) {
+    if (const std::string damage = table.Damage(); !damage.empty())
+        engine::Problems::Report("Localisation file " + std::string(file) + " is damaged: " + damage);
 }
 
 int CellCount(const CsvTable& table, int row) {
@@ -93,6 +107,10 @@ void I18N::LoadFiles() {
 void I18N::ReadWordTable(std::string_view name, std::string_view text) {
     for (LanguageCode code : kAllLanguages) _langs[code];
     auto table = ObtainTable(name, text);
+    ReportDamage(name, *table);
+    // Row 0 names the columns and row 1 describes them.
+    if (table->RowCount() <= 2)
+        engine::Problems::Report("Localisation file " + std::string(name) + " has no rows of texts");
     std::vector<std::optional<LanguageCode>> columns(static_cast<size_t>(CellCount(*table, 0)));
     for (int column = 1; column < CellCount(*table, 0); ++column) {
         const std::string header = table->Read(0, column);
@@ -149,6 +167,7 @@ void I18N::ReadSectionFile(std::string_view text) {
 
 void I18N::ReadListTable(std::string_view name, std::string_view text) {
     auto table = ObtainTable(name, text);
+    ReportDamage(name, *table);
     int idColumn = -1, keyColumn = -1;
     for (int column = 0; column < CellCount(*table, 0); ++column) {
         const std::string header = table->Read(0, column);
