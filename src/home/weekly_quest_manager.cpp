@@ -1,6 +1,8 @@
 #include "home/weekly_quest_manager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "app/config_manager.h"
@@ -34,7 +36,7 @@ void WeeklyQuestManager::Init() {
     NormaliseChests();
     LoadAllQuestConfig();
     CheckIsNewWeek();
-    DropUndefinedIds();
+    ReportUndefinedIds();
     GenerateCurTaskListIDs();
 }
 
@@ -84,21 +86,16 @@ const QuestInfo* WeeklyQuestManager::GetQuestInfoByID(int32_t id) const {
     return &found->second;
 }
 
-// The table may have changed since the set was stored; what it no longer defines cannot be shown
-// or completed. The received list is kept: the liveness it paid stays paid.
-void WeeklyQuestManager::DropUndefinedIds() {
-    // A table that defines nothing could not be read (that is reported): it is no changed table,
-    // and the saved set waits for one that can.
-    if (AllTaskData.empty()) return;
-    std::vector<int32_t>& set = mData.curQuestIdList;
-    const auto kept = std::remove_if(set.begin(), set.end(), [this](int32_t id) {
-        if (AllTaskData.count(id)) return false;
-        engine::Log::Warn("WeeklyQuestManager: quest {} is no longer in the table and leaves the set", id);
-        return true;
-    });
-    if (kept == set.end()) return;
-    set.erase(kept, set.end());
-    SetDirty();
+// A set id the table does not define is kept in the record: a table that lost rows (damaged, or
+// cut short) must not cost the week its quests. It is left out where the set is shown or counted
+// until a table defines it again, and the table is reported.
+void WeeklyQuestManager::ReportUndefinedIds() const {
+    std::string missing;
+    for (int32_t id : mData.curQuestIdList)
+        if (!AllTaskData.count(id)) missing += (missing.empty() ? "" : ", ") + std::to_string(id);
+    if (missing.empty()) return;
+    engine::Problems::Report("Table CSVQuest lacks saved weekly quest ids: " + missing +
+                             "; they stay in the set but are not shown");
 }
 
 void WeeklyQuestManager::CheckIsNewWeek() {
@@ -129,9 +126,21 @@ std::vector<int32_t> WeeklyQuestManager::GetQuestIDs() {
         if (CheckQuestIsComplete(id)) return int64_t{id} - 999;
         return int64_t{id};
     };
-    std::sort(mData.curQuestIdList.begin(), mData.curQuestIdList.end(),
-              [&](int32_t a, int32_t b) { return std::pair(key(a), a) < std::pair(key(b), b); });
-    return mData.curQuestIdList;
+    auto inOrder = [&](std::vector<int32_t>& ids) {
+        std::sort(ids.begin(), ids.end(),
+                  [&](int32_t a, int32_t b) { return std::pair(key(a), a) < std::pair(key(b), b); });
+    };
+    const auto defined = [this](int32_t id) { return AllTaskData.count(id) > 0; };
+    if (std::all_of(mData.curQuestIdList.begin(), mData.curQuestIdList.end(), defined)) {
+        inOrder(mData.curQuestIdList);
+        return mData.curQuestIdList;
+    }
+    // Ids the table does not define are not shown, and the stored set keeps its order as it is.
+    std::vector<int32_t> shown;
+    std::copy_if(mData.curQuestIdList.begin(), mData.curQuestIdList.end(), std::back_inserter(shown),
+                 defined);
+    inOrder(shown);
+    return shown;
 }
 
 int32_t WeeklyQuestManager::GetRecordValue(std::string_view questType) const {

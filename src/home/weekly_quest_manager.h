@@ -59,7 +59,8 @@ public:
     int64_t GetRefreshQuestRemainTime() const;
 
     // The set and its progress.
-    /// The set sorted in place into window order: complete, open, received.
+    /// The set sorted in place into window order: complete, open, received. While the table lacks
+    /// some of its ids, those are left out and the stored order stays as it is.
     std::vector<int32_t> GetQuestIDs();
     int32_t GetRecordValue(std::string_view questType) const;
     /// An id without a definition is never complete.
@@ -90,7 +91,7 @@ public:
 
 private:
     void SetDirty();
-    void DropUndefinedIds();
+    void ReportUndefinedIds() const;
     void NormaliseChests();
     int dirtyIndex_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -57,13 +58,28 @@ TEST_F(WeeklyQuestsTest, HandWrittenRecordLoads) {
     EXPECT_EQ(Quests().GetRecordValue("destroy_food"), 7);
     EXPECT_EQ(Quests().Data().liveness, 40);
     EXPECT_DOUBLE_EQ(Quests().GetLivenessProgress(), 0.4);
-    // 77 has no definition and leaves the set; the chest list is made whole.
-    EXPECT_EQ(Quests().Data().curQuestIdList, (std::vector<int32_t>{2, 1}));
+    // The chest list is made whole.
     EXPECT_EQ(Quests().Data().weekGiftList, (std::vector<int32_t>{1, 0, 0}));
     EXPECT_TRUE(Quests().HasGetWeekGift(0));
     EXPECT_TRUE(Quests().IsReceiveQuestAwardEnd(3));
-    EXPECT_EQ(Quests().GetQuestIDs(), (std::vector<int32_t>{1, 2}));  // 1 complete at 5
     EXPECT_EQ(Quests().GetRefreshQuestRemainTime(), kWeek - kDay);
+    // 77 has no definition (a table that lost rows, say): it is not shown, the table is reported,
+    // and the saved set keeps it in its stored order for a table that has it again.
+    EXPECT_EQ(Quests().GetQuestIDs(), (std::vector<int32_t>{1, 2}));  // 1 complete at 5
+    const auto& problems = engine::Problems::All();
+    EXPECT_EQ(
+        std::count(problems.begin(), problems.end(),
+                   "Table CSVQuest lacks saved weekly quest ids: 77; they stay in the set but are not shown"),
+        1)
+        << ::testing::PrintToString(problems);
+    SaveTick();
+    EXPECT_NE(Stored("WeeklyQuestQuestData").find(R"("curQuestIdList":[2,1,77])"), std::string::npos)
+        << Stored("WeeklyQuestQuestData");
+    // Once the table defines every id again, the set is sorted in place as usual.
+    ConfigManager::questData.push_back(Quest(77, "use_prop", 1));
+    Quests().LoadAllQuestConfig();
+    EXPECT_EQ(Quests().GetQuestIDs(), (std::vector<int32_t>{1, 2, 77}));
+    EXPECT_EQ(Quests().Data().curQuestIdList, (std::vector<int32_t>{1, 2, 77}));
 }
 
 TEST_F(WeeklyQuestsTest, ATableThatDefinesNothingLeavesTheSavedSet) {
