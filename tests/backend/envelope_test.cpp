@@ -161,6 +161,21 @@ TEST(EnvelopeTest, QueryCarriesTheSealedRecordInUrlSafeForm) {
     EXPECT_EQ(sent->vendor, "Acme");
 }
 
+TEST(DeviceInfoTest, AFieldThatIsNotUtf8IsWrittenWithAReplacementNotAThrow) {
+    DeviceInfo record = SampleRecord();
+    record.androidId =
+        "ab\xc0\xb1"
+        "cd";
+    std::string text;
+    ASSERT_NO_THROW(text = record.ToJsonText());
+    auto sent = DeviceInfo::Parse(text);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->androidId,
+              "ab\xef\xbf\xbd\xef\xbf\xbd"
+              "cd");
+    EXPECT_EQ(sent->brand, "Acme");
+}
+
 TEST(DeviceInfoTest, WireFormHasEveryKeyInTheServersOrderAndPlainNumbers) {
     const std::vector<std::string> expectedKeys = {
         "h",        "w",        "dpi",     "bundle",    "vc",    "vn",     "language", "os",

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -15,11 +16,14 @@
 #include "backend/message_envelope.h"
 #include "backend/records/device_info.h"
 #include "backend/records/reward_records.h"
+#include "engine/platform/log.h"
+#include "engine/platform/preference_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "host_fixture.h"
 #include "standins/desktop_host/demo_ad_overlay.h"
+#include "standins/desktop_host/host_device_record.h"
 
 namespace {
 
@@ -145,6 +149,55 @@ TEST_F(DesktopHostTest, DeliversItsDeviceRecordFromIdsKeptInTheStoreThenAttribut
     prefs = engine::PreferenceStore::OpenInMemory();
     StartEngine();
     EXPECT_NE(advertisingId(), firstId);
+}
+
+TEST(HostIdsTest, AKeptIdOfAnotherFormIsDamagedAndMadeAgainLikeAMissingOne) {
+    using standins::HostIds;
+    const std::string android = "0123456789abcdef", advertising = "01234567-89ab-cdef-0123-456789abcdef";
+    struct Case {
+        std::optional<std::string> kept;  // none: the value is stored as an int
+        bool stays;
+    };
+    const Case cases[] = {
+        {android, true},
+        {"", false},
+        {std::nullopt, false},
+        {std::string("0123456789ab\xff\xfe", 14) + "ef", false},
+        {"0123456789abcdeF", false},
+        {"0123456789abcde", false},
+        {"0123456789abcdef0", false},
+        {"0123456789abcdeg", false},
+    };
+    const std::regex hex("[0-9a-f]{16}");
+    for (const Case& c : cases) {
+        auto store = engine::PreferenceStore::OpenInMemory();
+        engine::Problems::Clear();
+        if (c.kept)
+            store->SetString(HostIds::kAndroidIdKey, *c.kept);
+        else
+            store->SetInt(HostIds::kAndroidIdKey, -1);
+        store->SetString(HostIds::kAdvertisingIdKey, advertising);
+        const HostIds ids = HostIds::LoadOrMake(store.get());
+        const std::string shown = ::testing::PrintToString(c.kept);
+        EXPECT_TRUE(std::regex_match(ids.androidId, hex)) << shown;
+        EXPECT_EQ(ids.androidId == android, c.stays) << shown;
+        EXPECT_EQ(store->GetString(HostIds::kAndroidIdKey), ids.androidId) << shown;
+        EXPECT_EQ(ids.advertisingId, advertising) << "the other id stays";
+        const bool reported =
+            engine::Problems::All().size() == 1 &&
+            engine::Problems::All().front().find(HostIds::kAndroidIdKey) != std::string::npos;
+        EXPECT_EQ(reported, !c.stays) << shown;
+    }
+    // The advertising id is held to its own form; an id never kept is made without a report.
+    auto store = engine::PreferenceStore::OpenInMemory();
+    engine::Problems::Clear();
+    store->SetString(HostIds::kAdvertisingIdKey, "01234567-89ab-cdef-0123_456789abcdef");
+    const std::string made = HostIds::LoadOrMake(store.get()).advertisingId;
+    EXPECT_TRUE(
+        std::regex_match(made, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        << made;
+    ASSERT_EQ(engine::Problems::All().size(), 1u);
+    EXPECT_NE(engine::Problems::All().front().find(HostIds::kAdvertisingIdKey), std::string::npos);
 }
 
 TEST_F(DesktopHostTest, WatchedRewardedAdShowsThenFetchesTheRewardThenSendsOneResult) {

@@ -1,5 +1,6 @@
 #include "backend/records/device_info.h"
 
+#include "backend/records/wire_json.h"
 // Registering a type needs the whole Component type, even for records.
 #include "engine/scene/component.h"
 
@@ -76,7 +77,9 @@ std::optional<DeviceInfo> DeviceInfo::Parse(std::string_view json, std::string* 
     return record;
 }
 
-std::string DeviceInfo::ToJsonText() const { return engine::ToJson(*this).dump(); }
+// Bytes that are not UTF-8 in any field (a damaged store, an odd device name) become U+FFFD
+// rather than stopping the record from being written at all.
+std::string DeviceInfo::ToJsonText() const { return wire::Dump(engine::ToJson(*this)); }
 
 void URLInfoData::Describe(engine::TypeInfo<URLInfoData>& type) {
     type.Field("h", &URLInfoData::h)
