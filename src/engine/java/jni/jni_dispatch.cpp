@@ -120,46 +120,41 @@ Value JniRuntime::Shared::Invoke(const std::shared_ptr<Shared>& self, jclass own
         Check(env, doing);
         return FromJava(self, env, made);
     }
+    // JNI has a static and an instance call for each kind of result.
+    auto call = [&](auto staticCall, auto instanceCall) {
+        return isStatic ? (env->*staticCall)(owner, callable.id, in)
+                        : (env->*instanceCall)(target, callable.id, in);
+    };
     switch (callable.result) {
         case Kind::Void:
-            isStatic ? env->CallStaticVoidMethodA(owner, callable.id, in)
-                     : env->CallVoidMethodA(target, callable.id, in);
+            call(&JNIEnv::CallStaticVoidMethodA, &JNIEnv::CallVoidMethodA);
             break;
         case Kind::Boolean:
-            result = (isStatic ? env->CallStaticBooleanMethodA(owner, callable.id, in)
-                               : env->CallBooleanMethodA(target, callable.id, in)) != JNI_FALSE;
+            result = call(&JNIEnv::CallStaticBooleanMethodA, &JNIEnv::CallBooleanMethodA) != JNI_FALSE;
             break;
         case Kind::Byte:
-            result = int32_t{isStatic ? env->CallStaticByteMethodA(owner, callable.id, in)
-                                      : env->CallByteMethodA(target, callable.id, in)};
+            result = int32_t{call(&JNIEnv::CallStaticByteMethodA, &JNIEnv::CallByteMethodA)};
             break;
         case Kind::Char:
-            result = int32_t{isStatic ? env->CallStaticCharMethodA(owner, callable.id, in)
-                                      : env->CallCharMethodA(target, callable.id, in)};
+            result = int32_t{call(&JNIEnv::CallStaticCharMethodA, &JNIEnv::CallCharMethodA)};
             break;
         case Kind::Short:
-            result = int32_t{isStatic ? env->CallStaticShortMethodA(owner, callable.id, in)
-                                      : env->CallShortMethodA(target, callable.id, in)};
+            result = int32_t{call(&JNIEnv::CallStaticShortMethodA, &JNIEnv::CallShortMethodA)};
             break;
         case Kind::Int:
-            result = int32_t{isStatic ? env->CallStaticIntMethodA(owner, callable.id, in)
-                                      : env->CallIntMethodA(target, callable.id, in)};
+            result = int32_t{call(&JNIEnv::CallStaticIntMethodA, &JNIEnv::CallIntMethodA)};
             break;
         case Kind::Long:
-            result = int64_t{isStatic ? env->CallStaticLongMethodA(owner, callable.id, in)
-                                      : env->CallLongMethodA(target, callable.id, in)};
+            result = int64_t{call(&JNIEnv::CallStaticLongMethodA, &JNIEnv::CallLongMethodA)};
             break;
         case Kind::Float:
-            result = double{isStatic ? env->CallStaticFloatMethodA(owner, callable.id, in)
-                                     : env->CallFloatMethodA(target, callable.id, in)};
+            result = double{call(&JNIEnv::CallStaticFloatMethodA, &JNIEnv::CallFloatMethodA)};
             break;
         case Kind::Double:
-            result = double{isStatic ? env->CallStaticDoubleMethodA(owner, callable.id, in)
-                                     : env->CallDoubleMethodA(target, callable.id, in)};
+            result = double{call(&JNIEnv::CallStaticDoubleMethodA, &JNIEnv::CallDoubleMethodA)};
             break;
         case Kind::Reference: {
-            jobject out = isStatic ? env->CallStaticObjectMethodA(owner, callable.id, in)
-                                   : env->CallObjectMethodA(target, callable.id, in);
+            jobject out = call(&JNIEnv::CallStaticObjectMethodA, &JNIEnv::CallObjectMethodA);
             Check(env, doing);
             return FromJava(self, env, out);
         }
