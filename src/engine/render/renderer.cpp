@@ -50,7 +50,26 @@ std::unique_ptr<Renderer> Renderer::Create(Window& window, std::string* error) {
     attribute(kSlotLocal, 2, offsetof(Vertex, local));
     glBindVertexArray(0);
     self->area_ = {0, 0, window.Width(), window.Height()};
+    self->WarmUp();
     return self;
+}
+
+// A software rasteriser compiles a shader's pixel code on its first draw. The screen cover's first
+// draw would otherwise fall on the first frame a scene change covers, several milliseconds late.
+// So it is drawn once here, clear and in one pixel, before any frame (whose clear covers it).
+void Renderer::WarmUp() {
+    FrameOptions options;
+    options.area = PixelRect{0, 0, 1, 1};
+    BeginFrame(options);
+    ScreenTransition clear;
+    clear.progress = 1.f;
+    clear.colour = glm::vec4(0.f);
+    SetScreenTransition(clear);
+    EndFrame();
+    lastDrawCalls_ = 0;
+    draw_log::BeginFrame();
+    draw_log::EndFrame();
+    area_ = {0, 0, window_.Width(), window_.Height()};
 }
 
 Renderer::~Renderer() {

@@ -119,6 +119,7 @@ public:
     const std::shared_ptr<Texture>& WhiteTexture() const { return white_; }
 
 private:
+    void WarmUp();
     struct Pending {
         std::shared_ptr<Material> material{};
         std::shared_ptr<Texture> texture{};

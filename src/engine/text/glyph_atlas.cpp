@@ -12,6 +12,8 @@ namespace {
 constexpr int kGutter = 1;
 // Shelf heights step by this much, so glyphs of nearby heights share shelves.
 constexpr int kShelfStep = 4;
+// Past this many separate regions, the page keeps one box around them all.
+constexpr size_t kMaxDirtyRegions = 64;
 
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
     if (a.Empty()) return b;
@@ -23,12 +25,8 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
 
 }  // namespace
 
-AtlasPage::AtlasPage(int width, int height) : width_(width), height_(height), dirty_{0, 0, width, height} {
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    pixels_.resize(rowBytes * height);
-    for (size_t i = 0; i < rowBytes; i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
-    for (int row = 1; row < height; ++row)
-        std::memcpy(pixels_.data() + row * rowBytes, pixels_.data(), rowBytes);
+AtlasPage::AtlasPage(int width, int height) : width_(width), height_(height) {
+    pixels_.assign(static_cast<size_t>(width) * height, 0);
 }
 
 bool AtlasPage::Allocate(int width, int height, PixelRect& out) {
@@ -54,12 +52,20 @@ bool AtlasPage::Allocate(int width, int height, PixelRect& out) {
 }
 
 void AtlasPage::Write(const PixelRect& rect, const uint8_t* coverage) {
-    for (int row = 0; row < rect.height; ++row) {
-        uint8_t* dst = pixels_.data() + (static_cast<size_t>(rect.y + row) * width_ + rect.x) * 4;
-        const uint8_t* src = coverage + static_cast<size_t>(row) * rect.width;
-        for (int col = 0; col < rect.width; ++col) dst[col * 4 + 3] = src[col];
+    for (int row = 0; row < rect.height; ++row)
+        std::memcpy(pixels_.data() + static_cast<size_t>(rect.y + row) * width_ + rect.x,
+                    coverage + static_cast<size_t>(row) * rect.width, static_cast<size_t>(rect.width));
+    // A glyph placed just after the last one on its shelf extends that region.
+    if (!dirty_.empty() && dirty_.back().y == rect.y && rect.x >= dirty_.back().x &&
+        rect.x <= dirty_.back().x + dirty_.back().width + kGutter) {
+        dirty_.back() = Union(dirty_.back(), rect);
+    } else if (dirty_.size() < kMaxDirtyRegions) {
+        dirty_.push_back(rect);
+    } else {
+        PixelRect all = rect;
+        for (const PixelRect& region : dirty_) all = Union(all, region);
+        dirty_.assign(1, all);
     }
-    dirty_ = Union(dirty_, rect);
     ++generation_;
 }
 

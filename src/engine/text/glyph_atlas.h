@@ -1,9 +1,9 @@
 #pragma once
 // Pages of rasterised glyphs for the renderer to upload as textures.
 //
-// Pixel format: RGBA8, rows top first, straight alpha. Every texel is white (255, 255, 255) and its
-// alpha is the glyph's coverage, so a quad's colour times the texel gives the glyph in that colour
-// and filtering never darkens an edge. Fill and outline are separate glyphs: an outline glyph is the
+// Pixel format: one coverage byte a texel, rows top first. A page stands for white whose alpha is
+// that coverage, so the renderer uploads each texel c as premultiplied (c, c, c, c): a quad's colour
+// times the texel gives the glyph in that colour, and filtering never darkens an edge. Fill and outline are separate glyphs: an outline glyph is the
 // fill grown by the outline width, drawn under the fill in the outline colour.
 #include <cstdint>
 #include <memory>
@@ -25,10 +25,15 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
-    /// What changed since the last ClearDirty; a new page is dirty all over.
-    PixelRect Dirty() const { return dirty_; }
-    bool IsDirty() const { return !dirty_.Empty(); }
-    void ClearDirty() { dirty_ = {}; }
+    /// The part of the page that holds glyphs (full-width rows from the top); the rest is still
+    /// blank, every texel transparent.
+    PixelRect Used() const { return {0, 0, width_, shelvesBottom_}; }
+    /// The regions written since the last ClearDirty, apart from each other, so that an upload
+    /// copies the new glyphs rather than the box around them. Glyphs written one after another on
+    /// a shelf make one region. A new page has none until a glyph is written.
+    const std::vector<PixelRect>& Dirty() const { return dirty_; }
+    bool IsDirty() const { return !dirty_.empty(); }
+    void ClearDirty() { dirty_.clear(); }
     /// Moves on whenever any pixel changes, for a renderer that compares instead of clearing.
     uint64_t Generation() const { return generation_; }
 
@@ -43,7 +48,7 @@ private:
 
     int width_, height_;
     std::vector<uint8_t> pixels_;
-    PixelRect dirty_;
+    std::vector<PixelRect> dirty_;
     uint64_t generation_ = 1;
     std::vector<Shelf> shelves_;
     int shelvesBottom_ = 0;

@@ -40,13 +40,29 @@ struct OutlineData {
         contours.push_back(static_cast<short>(points.size() - 1));
     }
 
+    // FreeType's view of the points, valid while this lives and does not change.
+    FT_Outline View() {
+        FT_Outline outline{};
+        outline.n_contours = static_cast<short>(contours.size());
+        outline.n_points = static_cast<short>(points.size());
+        outline.points = points.data();
+        outline.tags = tags.data();
+        outline.contours = contours.data();
+        return outline;
+    }
+
+    // (x, y) in cairo's space: pixels, y down, the pen at (originX, 0).
     void Add(double x, double y, char tag) {
-        points.push_back({To26Dot6(x), To26Dot6(-y)});
+        const double fx = x - originX, fy = -y;
+        points.push_back({To26Dot6(originX + shape.xx * fx + shape.xy * fy), To26Dot6(shape.yx * fx + shape.yy * fy)});
         tags.push_back(tag);
     }
+
+    GlyphShape shape;
+    double originX = 0.0;
 };
 
-OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
+OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX, const GlyphShape& shape) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_set_scaled_font(cr, font);
@@ -54,6 +70,8 @@ OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpix
     cairo_glyph_path(cr, &g, 1);
     cairo_path_t* path = cairo_copy_path(cr);
     OutlineData out;
+    out.shape = shape;
+    out.originX = subpixelX;
     struct {
         double x = 0.0, y = 0.0;
     } last;
@@ -116,7 +134,7 @@ GlyphRasterizer::~GlyphRasterizer() {
 }
 
 GlyphBitmap GlyphRasterizer::Rasterize(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
-                                       float outlineWidth, int maxSide) {
+                                       float outlineWidth, int maxSide, const GlyphShape& shape) {
     cairo_glyph_t g{glyph, 0.0, 0.0};
     cairo_text_extents_t ink;
     cairo_scaled_font_glyph_extents(font, &g, 1, &ink);
@@ -127,10 +145,22 @@ GlyphBitmap GlyphRasterizer::Rasterize(cairo_scaled_font_t* font, uint32_t glyph
         tooLarge.height = static_cast<int>(std::ceil(ink.height + grow));
         return tooLarge;
     }
-    return outlineWidth > 0.f ? Outline(font, glyph, subpixelX, outlineWidth) : Fill(font, glyph, subpixelX);
+    return outlineWidth > 0.f ? Outline(font, glyph, subpixelX, outlineWidth, shape)
+                              : Fill(font, glyph, subpixelX, shape);
 }
 
-GlyphBitmap GlyphRasterizer::Fill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
+GlyphBitmap GlyphRasterizer::Fill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
+                                  const GlyphShape& shape) {
+    OutlineData data = GlyphOutline(font, glyph, subpixelX, shape);
+    if (library_ && !data.points.empty() && data.points.size() <= 32767) {
+        FT_Outline source = data.View();
+        return RasterOutline(source);
+    }
+    return CairoFill(font, glyph, subpixelX);
+}
+
+// For a glyph with no outline to trace (a bitmap-only face): cairo draws whatever the face has.
+GlyphBitmap GlyphRasterizer::CairoFill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
     GlyphBitmap bitmap;
     cairo_glyph_t g{glyph, 0.0, 0.0};
     cairo_text_extents_t ink;
@@ -171,17 +201,11 @@ GlyphBitmap GlyphRasterizer::Fill(cairo_scaled_font_t* font, uint32_t glyph, flo
 
 // Cairo's own stroker takes about twice as long as FreeType's on the same outline (48 px glyphs).
 GlyphBitmap GlyphRasterizer::Outline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
-                                     float outlineWidth) {
+                                     float outlineWidth, const GlyphShape& shape) {
     GlyphBitmap bitmap;
-    OutlineData data = GlyphOutline(font, glyph, subpixelX);
+    OutlineData data = GlyphOutline(font, glyph, subpixelX, shape);
     if (!library_ || data.points.empty() || data.points.size() > 32767) return bitmap;
-
-    FT_Outline source{};
-    source.n_contours = static_cast<short>(data.contours.size());
-    source.n_points = static_cast<short>(data.points.size());
-    source.points = data.points.data();
-    source.tags = data.tags.data();
-    source.contours = data.contours.data();
+    FT_Outline source = data.View();
 
     FT_Stroker stroker = nullptr;
     if (FT_Stroker_New(library_, &stroker) != 0) return bitmap;
@@ -196,32 +220,39 @@ GlyphBitmap GlyphRasterizer::Outline(cairo_scaled_font_t* font, uint32_t glyph, 
         grown.n_points = 0;
         grown.n_contours = 0;
         FT_Stroker_ExportBorder(stroker, border, &grown);
-
-        FT_BBox box;
-        FT_Outline_Get_CBox(&grown, &box);
-        const int xMin = static_cast<int>(std::floor(box.xMin / 64.0)) - kPadding;
-        const int yMin = static_cast<int>(std::floor(box.yMin / 64.0)) - kPadding;
-        const int xMax = static_cast<int>(std::ceil(box.xMax / 64.0)) + kPadding;
-        const int yMax = static_cast<int>(std::ceil(box.yMax / 64.0)) + kPadding;
-        bitmap.width = xMax - xMin;
-        bitmap.height = yMax - yMin;
-        bitmap.offsetX = xMin;
-        bitmap.offsetY = -yMax;  // back to y down
-        bitmap.coverage.assign(static_cast<size_t>(bitmap.width) * bitmap.height, 0);
-
-        FT_Outline_Translate(&grown, -xMin * 64, -yMin * 64);
-        FT_Bitmap target{};
-        target.rows = static_cast<unsigned>(bitmap.height);
-        target.width = static_cast<unsigned>(bitmap.width);
-        target.pitch = bitmap.width;
-        target.buffer = bitmap.coverage.data();
-        target.num_grays = 256;
-        target.pixel_mode = FT_PIXEL_MODE_GRAY;
-        if (FT_Outline_Get_Bitmap(library_, &grown, &target) != 0) bitmap = {};
+        bitmap = RasterOutline(grown);
         FT_Outline_Done(library_, &grown);
     }
     FT_Stroker_Done(stroker);
     return bitmap;
+}
+
+// Coverage of the outline's inside (non-zero winding), in a raster just large enough for it.
+GlyphBitmap GlyphRasterizer::RasterOutline(FT_Outline& outline) {
+    GlyphBitmap bitmap;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const int xMin = static_cast<int>(std::floor(box.xMin / 64.0)) - kPadding;
+    const int yMin = static_cast<int>(std::floor(box.yMin / 64.0)) - kPadding;
+    const int xMax = static_cast<int>(std::ceil(box.xMax / 64.0)) + kPadding;
+    const int yMax = static_cast<int>(std::ceil(box.yMax / 64.0)) + kPadding;
+    bitmap.width = xMax - xMin;
+    bitmap.height = yMax - yMin;
+    bitmap.offsetX = xMin;
+    bitmap.offsetY = -yMax;  // back to y down
+    bitmap.coverage.assign(static_cast<size_t>(bitmap.width) * bitmap.height, 0);
+
+    FT_Outline_Translate(&outline, -xMin * 64, -yMin * 64);
+    FT_Bitmap target{};
+    target.rows = static_cast<unsigned>(bitmap.height);
+    target.width = static_cast<unsigned>(bitmap.width);
+    target.pitch = bitmap.width;
+    target.buffer = bitmap.coverage.data();
+    target.num_grays = 256;
+    target.pixel_mode = FT_PIXEL_MODE_GRAY;
+    const bool drawn = FT_Outline_Get_Bitmap(library_, &outline, &target) == 0;
+    FT_Outline_Translate(&outline, xMin * 64, yMin * 64);
+    return drawn ? bitmap : GlyphBitmap{};
 }
 
 }  // namespace engine

@@ -1,4 +1,7 @@
 // From shaped glyphs to atlas quads: alignment in the box, colours, outline and shadow.
+#include <fontconfig/fontconfig.h>
+#include <pango/pangofc-font.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,9 +61,15 @@ AtlasGlyph TextSystem::Impl::Glyph(int font, uint32_t glyph, int subpixel, int o
     if (const AtlasGlyph* found = atlas.Find(key)) return *found;
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(fontsById[font]));
     if (!scaled) return {};
+    // An upright face asked for in italic carries its slant in the font's pattern.
+    GlyphShape shape;
+    FcMatrix* matrix = nullptr;
+    if (FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(fontsById[font]));
+        pattern && FcPatternGetMatrix(pattern, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix)
+        shape = {matrix->xx, matrix->xy, matrix->yx, matrix->yy};
     const GlyphBitmap bitmap =
         rasterizer.Rasterize(scaled, glyph, static_cast<float>(subpixel) / kSubpixelSteps,
-                             outlineQuarterPixels / 4.f, atlas.PageSize());
+                             outlineQuarterPixels / 4.f, atlas.PageSize(), shape);
     const AtlasGlyph* stored = atlas.Insert(key, bitmap);
     return stored ? *stored : AtlasGlyph{};
 }

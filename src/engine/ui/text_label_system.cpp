@@ -12,6 +12,18 @@ namespace {
 // here until the next engine makes its own.
 std::unique_ptr<TextLabelSystem> g_made;
 
+// Copies one region of a page into its texture, each coverage byte as premultiplied white.
+template <class Region>
+void Upload(const AtlasPage& page, Texture& texture, const Region& region) {
+    std::vector<uint8_t> pixels(size_t(region.width) * size_t(region.height) * 4);
+    uint8_t* out = pixels.data();
+    for (int row = 0; row < region.height; ++row) {
+        const uint8_t* in = page.Pixels().data() + size_t(region.y + row) * size_t(page.Width()) + size_t(region.x);
+        for (int col = 0; col < region.width; ++col, out += 4) out[0] = out[1] = out[2] = out[3] = in[col];
+    }
+    texture.Update(region.x, region.y, region.width, region.height, pixels.data(), AlphaMode::Premultiplied);
+}
+
 }  // namespace
 
 TextLabelSystem::TextLabelSystem() = default;
@@ -71,34 +83,47 @@ void TextLabelSystem::SyncPage(int index) {
     if (pages_.size() <= size_t(index)) pages_.resize(size_t(index) + 1);
     std::shared_ptr<Texture>& texture = pages_[size_t(index)];
     if (!texture) {
+        // Blank is all zero once premultiplied, so the texture starts blank and only the rows that
+        // hold glyphs go up: a new page costs no conversion of its empty part.
         std::string error;
-        texture = Texture::Create(page.Width(), page.Height(), page.Pixels().data(), AlphaMode::Straight, {},
-                                  &error);
+        texture = BlankPage(page.Width(), page.Height(), &error);
         if (!texture) {
             Problems::Report("Glyph page cannot be uploaded: " + error);
             return;
         }
         texture->SetName("glyph page " + std::to_string(index));
+        if (!page.Used().Empty()) Upload(page, *texture, page.Used());
         page.ClearDirty();
         ++uploads_;
+        uploadedThisFrame_ = true;
         return;
     }
     if (!page.IsDirty()) return;
-    const auto dirty = page.Dirty();
-    std::vector<uint8_t> pixels(size_t(dirty.width) * size_t(dirty.height) * 4);
-    for (int row = 0; row < dirty.height; ++row)
-        std::memcpy(
-            pixels.data() + size_t(row) * size_t(dirty.width) * 4,
-            page.Pixels().data() + (size_t(dirty.y + row) * size_t(page.Width()) + size_t(dirty.x)) * 4,
-            size_t(dirty.width) * 4);
-    texture->Update(dirty.x, dirty.y, dirty.width, dirty.height, pixels.data(), AlphaMode::Straight);
+    for (const auto& region : page.Dirty()) Upload(page, *texture, region);
     page.ClearDirty();
     ++uploads_;
+    uploadedThisFrame_ = true;
+}
+
+std::shared_ptr<Texture> TextLabelSystem::BlankPage(int width, int height, std::string* error) {
+    if (spare_ && spare_->Width() == width && spare_->Height() == height) return std::move(spare_);
+    return Texture::Create(width, height, nullptr, AlphaMode::Premultiplied, {}, error);
+}
+
+void TextLabelSystem::EndFrame() {
+    const bool quiet = !uploadedThisFrame_;
+    uploadedThisFrame_ = false;
+    // Only once a page has its texture: that shows there is a context to make textures in.
+    if (spare_ || !quiet || pages_.empty() || !pages_.front() || text_->Atlas().PageCount() == 0) return;
+    const AtlasPage& page = text_->Atlas().GetPage(0);
+    spare_ = Texture::Create(page.Width(), page.Height(), nullptr, AlphaMode::Premultiplied, {}, nullptr);
+    if (spare_) spare_->SetName("glyph page (spare)");
 }
 
 void TextLabelSystem::Shutdown() {
     // Textures belong to the window's context, the fonts to this engine: both end here.
     pages_.clear();
+    spare_.reset();
     text_.reset();
 }
 

@@ -43,7 +43,7 @@ TEST(GlyphAtlasTest, PacksWithoutOverlapAndOpensPagesWhenFull) {
     }
 }
 
-TEST(GlyphAtlasTest, WritesCoverageAsWhiteWithAlphaAndMarksItDirty) {
+TEST(GlyphAtlasTest, WritesCoverageAndMarksItDirty) {
     GlyphAtlas atlas(64, 1);
     atlas.Insert({1, 1, 0, 0}, Square(4, 0));
     atlas.ClearDirty();
@@ -52,17 +52,52 @@ TEST(GlyphAtlasTest, WritesCoverageAsWhiteWithAlphaAndMarksItDirty) {
     const AtlasPage& page = atlas.GetPage(0);
     EXPECT_GT(page.Generation(), before);
     ASSERT_TRUE(page.IsDirty());
-    EXPECT_TRUE(Inside(glyph.rect, page.Dirty()));
+    ASSERT_EQ(page.Dirty().size(), 1u);
+    EXPECT_TRUE(Inside(glyph.rect, page.Dirty()[0]));
     EXPECT_EQ(glyph.offsetX, -1);
     EXPECT_EQ(glyph.offsetY, -6);
     for (int row = 0; row < 6; ++row)
         for (int col = 0; col < 6; ++col) {
-            const size_t texel = (static_cast<size_t>(glyph.rect.y + row) * 64 + glyph.rect.x + col) * 4;
-            EXPECT_EQ(page.Pixels()[texel + 3], static_cast<uint8_t>(100 + row * 6 + col));
-            EXPECT_EQ(page.Pixels()[texel], 255);
+            const size_t texel = static_cast<size_t>(glyph.rect.y + row) * 64 + glyph.rect.x + col;
+            EXPECT_EQ(page.Pixels()[texel], static_cast<uint8_t>(100 + row * 6 + col));
         }
     atlas.ClearDirty();
     EXPECT_FALSE(atlas.GetPage(0).IsDirty());
+}
+
+TEST(GlyphAtlasTest, DirtyRegionsFollowTheGlyphsRatherThanTheBoxAroundThem) {
+    GlyphAtlas atlas(256, 1);
+    EXPECT_FALSE(atlas.Insert({1, 0, 0, 0}, Square(4, 0)) == nullptr);
+    atlas.ClearDirty();
+    // Three glyphs one after another on a shelf, then a taller one that opens a shelf below.
+    std::vector<AtlasGlyph> placed;
+    for (uint32_t id = 1; id <= 3; ++id) placed.push_back(*atlas.Insert({1, id, 0, 0}, Square(10, 0)));
+    placed.push_back(*atlas.Insert({1, 4, 0, 0}, Square(40, 0)));
+    const AtlasPage& page = atlas.GetPage(0);
+    ASSERT_EQ(page.Dirty().size(), 2u);
+    int area = 0;
+    for (const PixelRect& region : page.Dirty()) area += region.width * region.height;
+    for (const AtlasGlyph& glyph : placed) {
+        bool covered = false;
+        for (const PixelRect& region : page.Dirty()) covered = covered || Inside(glyph.rect, region);
+        EXPECT_TRUE(covered) << glyph.rect.x << "," << glyph.rect.y;
+    }
+    EXPECT_LT(area, 2 * (3 * 10 * 10 + 40 * 40));
+    EXPECT_TRUE(Inside(page.Dirty()[0], page.Used()));
+    EXPECT_TRUE(Inside(page.Dirty()[1], page.Used()));
+
+    // Past a bound the regions become one box, which still holds every glyph.
+    GlyphAtlas busy(1024, 1);
+    std::vector<AtlasGlyph> many;
+    for (uint32_t id = 0; id < 200; ++id)
+        many.push_back(*busy.Insert({1, id, 0, 0}, Square(4 + static_cast<int>(id) % 60, 0)));
+    const auto& regions = busy.GetPage(0).Dirty();
+    EXPECT_LE(regions.size(), 64u);
+    for (const AtlasGlyph& glyph : many) {
+        bool covered = false;
+        for (const PixelRect& region : regions) covered = covered || Inside(glyph.rect, region);
+        EXPECT_TRUE(covered);
+    }
 }
 
 TEST(GlyphAtlasTest, FindsOnlyWhatWasStoredUnderTheFullKey) {

@@ -44,6 +44,16 @@ TEST(TextEffectsTest, BoldItalicAndSizeTagsChangeTheGlyphs) {
     EXPECT_GT(italic.dst.Width(), plain.dst.Width() + 3.f);
     EXPECT_NEAR(italic.dst.Height(), plain.dst.Height(), 1.f);
     EXPECT_NEAR(big.dst.Height() - 2.f, 2.f * (plain.dst.Height() - 2.f), 3.f);
+
+    // The outline under a slanted letter leans with it.
+    TextStyle outlined;
+    outlined.outlineWidth = 2.f;
+    auto outline = [&](const std::string& text) {
+        const auto quads = QuadsOfKind(SharedText().Layout(text, outlined, 0.f, 0.f), GlyphKind::Outline);
+        EXPECT_EQ(quads.size(), 1u) << text;
+        return quads.at(0);
+    };
+    EXPECT_GT(outline("<i>l</i>").dst.Width(), outline("l").dst.Width() + 3.f);
 }
 
 TEST(TextEffectsTest, OutlineAndShadowQuadsOnlyWhenAsked) {
@@ -168,7 +178,7 @@ TEST(TextEffectsTest, AFullAtlasStartsOverAndLayoutsFollow) {
                   v0 = static_cast<int>(quad.uv.top * page.Height());
         for (int y = 0; y < quad.dst.Height(); ++y)
             for (int x = 0; x < quad.dst.Width(); ++x)
-                ink += page.Pixels()[(static_cast<size_t>(v0 + y) * page.Width() + u0 + x) * 4 + 3] > 0;
+                ink += page.Pixels()[static_cast<size_t>(v0 + y) * page.Width() + u0 + x] > 0;
         EXPECT_GT(ink, 10);
     }
 }

@@ -54,8 +54,8 @@ void DumpLayout(const TextSystem& text, const TextLayout& layout, float boxWidth
             for (int col = 0; col < static_cast<int>(quad.dst.Width()); ++col) {
                 const int x = x0 + col, y = y0 + row;
                 if (x < 0 || y < 0 || x >= width || y >= height) continue;
-                const size_t texel = (static_cast<size_t>(v0 + row) * page.Width() + u0 + col) * 4;
-                const float alpha = page.Pixels()[texel + 3] / 255.f * quad.color.a;
+                const size_t texel = static_cast<size_t>(v0 + row) * page.Width() + u0 + col;
+                const float alpha = page.Pixels()[texel] / 255.f * quad.color.a;
                 unsigned char* px = data + y * stride + x * 4;
                 const float rgb[3] = {quad.color.b, quad.color.g, quad.color.r};  // cairo's byte order
                 for (int c = 0; c < 3; ++c)

@@ -113,6 +113,46 @@ TEST_F(TextDrawTest, UnchangedLabelIsNotLaidOutOrUploadedAgain) {
     EXPECT_EQ(label->LayoutCount(), layouts + 1);
 }
 
+TEST_F(TextDrawTest, GlyphsAddedInLaterFramesAndOnALaterPageDraw) {
+    auto onSecondPage = [](TextLabel* of) {
+        for (const GlyphQuad& quad : of->CurrentLayout().quads)
+            if (quad.page == 1) return true;
+        return false;
+    };
+    // One large outlined letter a frame, until one opens the second page. Only what lies on that
+    // page is shown: it was written in the frame its page was made.
+    TextLabel* filler = Label("", {0, 0}, {256, 256});
+    filler->SetAlignment(Alignment::MiddleCenter);
+    filler->SetFontSize(180);
+    filler->SetOutlineWidth(4);
+    filler->SetOutlineColor({1, 0, 0, 1});
+    filler->SetGlyphHook([](GlyphQuad& quad, const TextLayout&) { quad.visible = quad.page == 1; });
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    Image image;
+    for (size_t i = 0; i < letters.size() && !onSecondPage(filler); ++i) {
+        filler->SetText(letters.substr(i, 1));
+        image = DrawFrame();
+    }
+    ASSERT_TRUE(onSecondPage(filler));
+    const Counts opening = Count(image, {0, 0, 256, 256}, {0, 0, 0, 255});
+    EXPECT_GT(opening.white + opening.red, 500);
+    filler->GetNode()->SetActive(false);
+
+    // New glyphs in a later frame go up into the page's texture as well.
+    TextLabel* label = Label("", {20, 20}, {216, 216});
+    label->SetAlignment(Alignment::MiddleCenter);
+    label->SetFontSize(180);
+    for (const char* symbol : {"&", "?", "%", "#", "@", "$"}) {
+        label->SetText(symbol);
+        image = DrawFrame();
+        if (onSecondPage(label)) break;
+    }
+    ASSERT_TRUE(onSecondPage(label));
+    EXPECT_GT(Count(image, {20, 20, 216, 216}, {0, 0, 0, 255}).white, 500);
+    const Counts around = Count(image, {20, 20, 216, 216}, {0, 0, 0, 255}, true);
+    EXPECT_EQ(around.white + around.red + around.other, 0);
+}
+
 TEST_F(TextDrawTest, BestFitShrinksToTheRectAndOverflowIsReported) {
     struct Case {
         const char* text;
