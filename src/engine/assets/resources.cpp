@@ -103,7 +103,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
         if (!std::filesystem::is_directory(dir, ec)) continue;
         for (auto& entry : std::filesystem::recursive_directory_iterator(dir, ec)) {
             if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
-            auto relative = std::filesystem::relative(entry.path(), root, ec);
+            // Lexically: a folder linked in from elsewhere still lists under the root's own names.
+            auto relative = entry.path().lexically_relative(root);
             relative.replace_extension();
             std::string name = relative.generic_string();
             if (std::find(found.begin(), found.end(), name) == found.end()) found.push_back(name);

@@ -53,6 +53,14 @@ TEST_F(ResourcesTest, FirstRootWinsAndErrorsNameTheFileAndPlace) {
     EXPECT_EQ(resources.List("scenes", ".json"), (std::vector<std::string>{"scenes/Game", "scenes/Home"}));
 }
 
+TEST_F(ResourcesTest, AFolderLinkedInListsUnderTheRootsOwnNames) {
+    std::filesystem::create_directories(base / "c");
+    std::filesystem::create_directory_symlink(base / "b/tables", base / "c/tables");
+    Resources resources({base / "c"});
+    EXPECT_EQ(resources.List("tables", ".csv"), (std::vector<std::string>{"tables/level"}));
+    EXPECT_EQ(resources.Text("tables/level"), "a,b\n1,2\n");
+}
+
 TEST_F(ResourcesTest, TypedLoadersCacheAndReportMissingAssetsOnce) {
     Resources resources({base / "a", base / "b"});
     int loads = 0;
