@@ -12,12 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/audio_manager.h"
 #include "backend/analytics_manager.h"
 #include "backend/bridges/analytics_sdk.h"
 #include "backend/http/backend_endpoints.h"
 #include "backend/os_ad_config.h"
 #include "backend/os_game_manager.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
 #include "engine/java/java_interop.h"
@@ -174,6 +176,9 @@ bool GameHost::Start(const Options& options, std::string* error) {
     std::vector<std::string> pictures;
     for (auto& [size, picture] : bySize) pictures.push_back(std::move(picture));
     preloader_->Queue(pictures);
+    std::string_view music = AudioManager::PATH_BGM;
+    if (music.ends_with('/')) music.remove_suffix(1);
+    musicToLoad_ = resources_->List(music, ".wav");
     if (!options.settings.adConfigOverride.empty() &&
         !OSAdConfigManager::Instance().ApplyOverride(
             nlohmann::ordered_json::parse(options.settings.adConfigOverride), error))
@@ -233,7 +238,13 @@ void ExecuteAgain(char** argv) {
 }
 
 void GameHost::UploadPreloaded() {
-    if (!preloader_) return;
+    if (!preloader_) {
+        if (musicToLoad_.empty()) return;
+        if (auto clip = resources_->Load<engine::AudioClip>(musicToLoad_.back()))
+            keptMusic_.push_back(std::move(clip));
+        musicToLoad_.pop_back();
+        return;
+    }
     if (auto picture = preloader_->NextDecoded()) {
         const std::string& atlas = preloadedAtlas_[*picture];
         auto loaded = resources_->Load<engine::SpriteAtlas>(atlas);

@@ -18,6 +18,7 @@ class DesktopHost;
 }  // namespace standins
 
 namespace engine {
+class AudioClip;
 class AudioDevice;
 class MainThreadDispatcher;
 class AudioSystem;
@@ -75,7 +76,8 @@ private:
     /// Fills the backend endpoints from the settings, starting the demo backend when asked.
     void ConnectBackend(const Settings& settings);
     /// Makes a texture of one atlas the worker has decoded, so that no scene's first frame decodes
-    /// pictures; ends the worker once every atlas is in.
+    /// pictures; ends the worker once every atlas is in. Then reads one piece of music a frame, so
+    /// that no scene's first frame reads its music either.
     void UploadPreloaded();
     /// Once the active scene has changed, lets go of the assets only the scene that went used.
     void ReleaseAfterSceneChange();
@@ -96,6 +98,9 @@ private:
     std::map<std::string, std::string> preloadedAtlas_;
     /// The preloaded atlases, held for the whole run so that no scene waits for them again.
     std::vector<std::shared_ptr<engine::SpriteAtlas>> keptAtlases_;
+    /// The music still to read, and the music read: held for the whole run, as the atlases are.
+    std::vector<std::string> musicToLoad_;
+    std::vector<std::shared_ptr<engine::AudioClip>> keptMusic_;
     std::string lastScene_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::RenderSystem> renderSystem_;

@@ -54,7 +54,8 @@ struct OutlineData {
     // (x, y) in cairo's space: pixels, y down, the pen at (originX, 0).
     void Add(double x, double y, char tag) {
         const double fx = x - originX, fy = -y;
-        points.push_back({To26Dot6(originX + shape.xx * fx + shape.xy * fy), To26Dot6(shape.yx * fx + shape.yy * fy)});
+        points.push_back(
+            {To26Dot6(originX + shape.xx * fx + shape.xy * fy), To26Dot6(shape.yx * fx + shape.yy * fy)});
         tags.push_back(tag);
     }
 
@@ -62,7 +63,8 @@ struct OutlineData {
     double originX = 0.0;
 };
 
-OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX, const GlyphShape& shape) {
+OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
+                         const GlyphShape& shape) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(surface);
     cairo_set_scaled_font(cr, font);

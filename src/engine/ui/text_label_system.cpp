@@ -18,7 +18,8 @@ void Upload(const AtlasPage& page, Texture& texture, const Region& region) {
     std::vector<uint8_t> pixels(size_t(region.width) * size_t(region.height) * 4);
     uint8_t* out = pixels.data();
     for (int row = 0; row < region.height; ++row) {
-        const uint8_t* in = page.Pixels().data() + size_t(region.y + row) * size_t(page.Width()) + size_t(region.x);
+        const uint8_t* in =
+            page.Pixels().data() + size_t(region.y + row) * size_t(page.Width()) + size_t(region.x);
         for (int col = 0; col < region.width; ++col, out += 4) out[0] = out[1] = out[2] = out[3] = in[col];
     }
     texture.Update(region.x, region.y, region.width, region.height, pixels.data(), AlphaMode::Premultiplied);
