@@ -3,8 +3,9 @@
 //
 // Pixel format: one coverage byte a texel, rows top first. A page stands for white whose alpha is
 // that coverage, so the renderer uploads each texel c as premultiplied (c, c, c, c): a quad's colour
-// times the texel gives the glyph in that colour, and filtering never darkens an edge. Fill and outline are separate glyphs: an outline glyph is the
-// fill grown by the outline width, drawn under the fill in the outline colour.
+// times the texel gives the glyph in that colour, and filtering never darkens an edge. Fill and
+// outline are separate glyphs: an outline glyph is the fill grown by the outline width, drawn under
+// the fill in the outline colour.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

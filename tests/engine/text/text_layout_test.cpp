@@ -69,26 +69,36 @@ TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
     struct Case {
         std::string text;
         float boxWidth, boxHeight;
+        bool wrap = true;
     };
     TextStyle style = Style();
     style.bestFit = true;
     style.bestFitMin = 8.f;
     style.bestFitMax = 60.f;
-    for (const auto& [text, boxWidth, boxHeight] : {Case{kSentence + ". " + kSentence, 300.f, 100.f},
-                                                    {kSentence, 400.f, 40.f},
-                                                    {"Play", 400.f, 100.f}}) {
+    for (const auto& [text, boxWidth, boxHeight, wrap] : {Case{kSentence + ". " + kSentence, 300.f, 100.f},
+                                                          {kSentence, 400.f, 40.f},
+                                                          {"Play", 400.f, 100.f},
+                                                          {kSentence, 130.f, 200.f},
+                                                          {kSentence, 300.f, 0.f, false},
+                                                          {"Level Complete!", 171.f, 60.f, false},
+                                                          {"x500 Claim", 0.f, 23.f, false},
+                                                          {"12345", 97.f, 300.f, false}}) {
+        style.wrap = wrap;
         const TextLayout fitted = SharedText().Layout(text, style, boxWidth, boxHeight);
         EXPECT_FALSE(fitted.overflow) << text;
-        EXPECT_LE(fitted.height, boxHeight + 0.01f) << text;
+        if (boxHeight > 0.f) EXPECT_LE(fitted.height, boxHeight + 0.01f) << text;
+        if (boxWidth > 0.f) EXPECT_LE(fitted.width, boxWidth + 0.01f) << text;
         EXPECT_GE(fitted.usedSize, style.bestFitMin);
         EXPECT_LE(fitted.usedSize, style.bestFitMax);
         if (fitted.usedSize < style.bestFitMax) {
             // One pixel larger would not have fitted.
-            const TextLayout larger =
-                SharedText().Layout(text, Style(fitted.usedSize + 1.f), boxWidth, boxHeight);
+            TextStyle largerStyle = Style(fitted.usedSize + 1.f);
+            largerStyle.wrap = wrap;
+            const TextLayout larger = SharedText().Layout(text, largerStyle, boxWidth, boxHeight);
             EXPECT_TRUE(larger.overflow) << text << " at " << fitted.usedSize + 1.f;
         }
     }
+    style.wrap = true;
     EXPECT_EQ(SharedText().Layout("Play", style, 400.f, 100.f).usedSize, 60.f);
 }
 
