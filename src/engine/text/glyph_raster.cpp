@@ -7,8 +7,12 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/log.h"
@@ -21,7 +25,7 @@ constexpr int kPadding = 1;
 
 FT_Pos To26Dot6(double value) { return static_cast<FT_Pos>(std::lround(value * 64.0)); }
 
-// The glyph's outline as cairo draws it (synthetic slant and bold included), in FreeType's form:
+// The glyph's outline as cairo traces it, with the face's shape change applied, in FreeType's form:
 // 26.6 fixed point, y up.
 struct OutlineData {
     std::vector<FT_Vector> points;
@@ -122,47 +126,36 @@ OutlineData GlyphOutline(cairo_scaled_font_t* font, uint32_t glyph, float subpix
     return out;
 }
 
-}  // namespace
+// Coverage of the outline's inside (non-zero winding), in a raster just large enough for it.
+GlyphBitmap RasterOutline(FT_Library library, FT_Outline& outline) {
+    GlyphBitmap bitmap;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&outline, &box);
+    const int xMin = static_cast<int>(std::floor(box.xMin / 64.0)) - kPadding;
+    const int yMin = static_cast<int>(std::floor(box.yMin / 64.0)) - kPadding;
+    const int xMax = static_cast<int>(std::ceil(box.xMax / 64.0)) + kPadding;
+    const int yMax = static_cast<int>(std::ceil(box.yMax / 64.0)) + kPadding;
+    bitmap.width = xMax - xMin;
+    bitmap.height = yMax - yMin;
+    bitmap.offsetX = xMin;
+    bitmap.offsetY = -yMax;  // back to y down
+    bitmap.coverage.assign(static_cast<size_t>(bitmap.width) * bitmap.height, 0);
 
-GlyphRasterizer::GlyphRasterizer() {
-    if (FT_Init_FreeType(&library_) != 0) {
-        library_ = nullptr;
-        Log::Error("Text: FreeType did not start; text outlines are not drawn");
-    }
-}
-
-GlyphRasterizer::~GlyphRasterizer() {
-    if (library_) FT_Done_FreeType(library_);
-}
-
-GlyphBitmap GlyphRasterizer::Rasterize(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
-                                       float outlineWidth, int maxSide, const GlyphShape& shape) {
-    cairo_glyph_t g{glyph, 0.0, 0.0};
-    cairo_text_extents_t ink;
-    cairo_scaled_font_glyph_extents(font, &g, 1, &ink);
-    const double grow = 2.0 * (std::max(0.f, outlineWidth) + kPadding + 1);
-    if (ink.width + grow > maxSide || ink.height + grow > maxSide) {
-        GlyphBitmap tooLarge;
-        tooLarge.width = static_cast<int>(std::ceil(ink.width + grow));
-        tooLarge.height = static_cast<int>(std::ceil(ink.height + grow));
-        return tooLarge;
-    }
-    return outlineWidth > 0.f ? Outline(font, glyph, subpixelX, outlineWidth, shape)
-                              : Fill(font, glyph, subpixelX, shape);
-}
-
-GlyphBitmap GlyphRasterizer::Fill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
-                                  const GlyphShape& shape) {
-    OutlineData data = GlyphOutline(font, glyph, subpixelX, shape);
-    if (library_ && !data.points.empty() && data.points.size() <= 32767) {
-        FT_Outline source = data.View();
-        return RasterOutline(source);
-    }
-    return CairoFill(font, glyph, subpixelX);
+    FT_Outline_Translate(&outline, -xMin * 64, -yMin * 64);
+    FT_Bitmap target{};
+    target.rows = static_cast<unsigned>(bitmap.height);
+    target.width = static_cast<unsigned>(bitmap.width);
+    target.pitch = bitmap.width;
+    target.buffer = bitmap.coverage.data();
+    target.num_grays = 256;
+    target.pixel_mode = FT_PIXEL_MODE_GRAY;
+    const bool drawn = FT_Outline_Get_Bitmap(library, &outline, &target) == 0;
+    FT_Outline_Translate(&outline, xMin * 64, yMin * 64);
+    return drawn ? bitmap : GlyphBitmap{};
 }
 
 // For a glyph with no outline to trace (a bitmap-only face): cairo draws whatever the face has.
-GlyphBitmap GlyphRasterizer::CairoFill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
+GlyphBitmap CairoFill(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX) {
     GlyphBitmap bitmap;
     cairo_glyph_t g{glyph, 0.0, 0.0};
     cairo_text_extents_t ink;
@@ -201,60 +194,151 @@ GlyphBitmap GlyphRasterizer::CairoFill(cairo_scaled_font_t* font, uint32_t glyph
     return bitmap;
 }
 
+GlyphBitmap Fill(FT_Library library, const GlyphJob& job) {
+    OutlineData data = GlyphOutline(job.font, job.glyph, job.subpixelX, job.shape);
+    if (library && !data.points.empty() && data.points.size() <= 32767) {
+        FT_Outline source = data.View();
+        return RasterOutline(library, source);
+    }
+    return CairoFill(job.font, job.glyph, job.subpixelX);
+}
+
 // Cairo's own stroker takes about twice as long as FreeType's on the same outline (48 px glyphs).
-GlyphBitmap GlyphRasterizer::Outline(cairo_scaled_font_t* font, uint32_t glyph, float subpixelX,
-                                     float outlineWidth, const GlyphShape& shape) {
+GlyphBitmap Outline(FT_Library library, const GlyphJob& job) {
     GlyphBitmap bitmap;
-    OutlineData data = GlyphOutline(font, glyph, subpixelX, shape);
-    if (!library_ || data.points.empty() || data.points.size() > 32767) return bitmap;
+    OutlineData data = GlyphOutline(job.font, job.glyph, job.subpixelX, job.shape);
+    if (!library || data.points.empty() || data.points.size() > 32767) return bitmap;
     FT_Outline source = data.View();
 
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library_, &stroker) != 0) return bitmap;
-    FT_Stroker_Set(stroker, To26Dot6(outlineWidth), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    if (FT_Stroker_New(library, &stroker) != 0) return bitmap;
+    FT_Stroker_Set(stroker, To26Dot6(job.outlineWidth), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                   0);
     FT_Outline grown{};
     FT_UInt points = 0, contours = 0;
     // The outside border of every contour: outer shapes grow, holes shrink.
     const FT_StrokerBorder border = FT_Outline_GetOutsideBorder(&source);
     if (FT_Stroker_ParseOutline(stroker, &source, false) == 0 &&
         FT_Stroker_GetBorderCounts(stroker, border, &points, &contours) == 0 && points > 0 &&
-        FT_Outline_New(library_, points, static_cast<FT_Int>(contours), &grown) == 0) {
+        FT_Outline_New(library, points, static_cast<FT_Int>(contours), &grown) == 0) {
         grown.n_points = 0;
         grown.n_contours = 0;
         FT_Stroker_ExportBorder(stroker, border, &grown);
-        bitmap = RasterOutline(grown);
-        FT_Outline_Done(library_, &grown);
+        bitmap = RasterOutline(library, grown);
+        FT_Outline_Done(library, &grown);
     }
     FT_Stroker_Done(stroker);
     return bitmap;
 }
 
-// Coverage of the outline's inside (non-zero winding), in a raster just large enough for it.
-GlyphBitmap GlyphRasterizer::RasterOutline(FT_Outline& outline) {
-    GlyphBitmap bitmap;
-    FT_BBox box;
-    FT_Outline_Get_CBox(&outline, &box);
-    const int xMin = static_cast<int>(std::floor(box.xMin / 64.0)) - kPadding;
-    const int yMin = static_cast<int>(std::floor(box.yMin / 64.0)) - kPadding;
-    const int xMax = static_cast<int>(std::ceil(box.xMax / 64.0)) + kPadding;
-    const int yMax = static_cast<int>(std::ceil(box.yMax / 64.0)) + kPadding;
-    bitmap.width = xMax - xMin;
-    bitmap.height = yMax - yMin;
-    bitmap.offsetX = xMin;
-    bitmap.offsetY = -yMax;  // back to y down
-    bitmap.coverage.assign(static_cast<size_t>(bitmap.width) * bitmap.height, 0);
+GlyphBitmap RasterizeWith(FT_Library library, const GlyphJob& job) {
+    cairo_glyph_t g{job.glyph, 0.0, 0.0};
+    cairo_text_extents_t ink;
+    cairo_scaled_font_glyph_extents(job.font, &g, 1, &ink);
+    const double grow = 2.0 * (std::max(0.f, job.outlineWidth) + kPadding + 1);
+    if (ink.width + grow > job.maxSide || ink.height + grow > job.maxSide) {
+        GlyphBitmap tooLarge;
+        tooLarge.width = static_cast<int>(std::ceil(ink.width + grow));
+        tooLarge.height = static_cast<int>(std::ceil(ink.height + grow));
+        return tooLarge;
+    }
+    return job.outlineWidth > 0.f ? Outline(library, job) : Fill(library, job);
+}
 
-    FT_Outline_Translate(&outline, -xMin * 64, -yMin * 64);
-    FT_Bitmap target{};
-    target.rows = static_cast<unsigned>(bitmap.height);
-    target.width = static_cast<unsigned>(bitmap.width);
-    target.pitch = bitmap.width;
-    target.buffer = bitmap.coverage.data();
-    target.num_grays = 256;
-    target.pixel_mode = FT_PIXEL_MODE_GRAY;
-    const bool drawn = FT_Outline_Get_Bitmap(library_, &outline, &target) == 0;
-    FT_Outline_Translate(&outline, xMin * 64, yMin * 64);
-    return drawn ? bitmap : GlyphBitmap{};
+FT_Library StartFreeType() {
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return nullptr;
+    return library;
+}
+
+// Fewer glyphs than this are rasterised on the calling thread: waking the workers costs more.
+constexpr size_t kBatchFromJobs = 4;
+constexpr unsigned kMaxWorkers = 3;
+
+}  // namespace
+
+// Workers that wait for a batch, take its jobs one at a time, and say when they are done with it.
+struct GlyphRasterizer::Pool {
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    const std::vector<GlyphJob>* jobs = nullptr;
+    std::vector<GlyphBitmap>* results = nullptr;
+    std::atomic<size_t> next{0};
+    size_t working = 0;
+    uint64_t batch = 0;
+    bool stopping = false;
+    std::vector<std::thread> threads;
+
+    void TakeJobs(FT_Library library) {
+        for (size_t i = next.fetch_add(1); i < jobs->size(); i = next.fetch_add(1))
+            (*results)[i] = RasterizeWith(library, (*jobs)[i]);
+    }
+
+    void Work() {
+        FT_Library library = StartFreeType();
+        uint64_t seen = 0;
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [&] { return stopping || batch != seen; });
+            if (stopping) break;
+            seen = batch;
+            lock.unlock();
+            TakeJobs(library);
+            lock.lock();
+            if (--working == 0) done.notify_one();
+        }
+        lock.unlock();
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+GlyphRasterizer::GlyphRasterizer() : library_(StartFreeType()) {
+    if (!library_) Log::Error("Text: FreeType did not start; text outlines are not drawn");
+}
+
+GlyphRasterizer::~GlyphRasterizer() {
+    if (pool_) {
+        {
+            std::lock_guard lock(pool_->mutex);
+            pool_->stopping = true;
+        }
+        pool_->wake.notify_all();
+        for (std::thread& thread : pool_->threads) thread.join();
+    }
+    if (library_) FT_Done_FreeType(library_);
+}
+
+GlyphBitmap GlyphRasterizer::Rasterize(const GlyphJob& job) { return RasterizeWith(library_, job); }
+
+std::vector<GlyphBitmap> GlyphRasterizer::RasterizeAll(const std::vector<GlyphJob>& jobs) {
+    std::vector<GlyphBitmap> results(jobs.size());
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (jobs.size() < kBatchFromJobs || cores < 2) {
+        for (size_t i = 0; i < jobs.size(); ++i) results[i] = Rasterize(jobs[i]);
+        return results;
+    }
+    if (!pool_) {
+        pool_ = std::make_unique<Pool>();
+        for (unsigned i = 0; i < std::min(kMaxWorkers, cores - 1); ++i)
+            pool_->threads.emplace_back([pool = pool_.get()] { pool->Work(); });
+    }
+    Pool& pool = *pool_;
+    {
+        std::lock_guard lock(pool.mutex);
+        pool.jobs = &jobs;
+        pool.results = &results;
+        pool.next = 0;
+        pool.working = pool.threads.size();
+        ++pool.batch;
+    }
+    pool.wake.notify_all();
+    pool.TakeJobs(library_);
+    // Every worker checks in, even one that woke too late to find a job, before the batch goes.
+    std::unique_lock lock(pool.mutex);
+    pool.done.wait(lock, [&] { return pool.working == 0; });
+    pool.jobs = nullptr;
+    pool.results = nullptr;
+    return results;
 }
 
 }  // namespace engine

@@ -21,7 +21,10 @@ struct TextSystem::Impl {
                           float boxWidth, float boxHeight, int size, TextExtent extent);
     const std::string& Families(const std::string& name);
     int FontId(PangoFont* font);
+    GlyphJob Job(int font, uint32_t glyph, int subpixel, int outlineQuarterPixels);
     AtlasGlyph Glyph(int font, uint32_t glyph, int subpixel, int outlineQuarterPixels);
+    /// Rasterises the keys' glyphs that the atlas lacks, together, and stores them.
+    void Prepare(const std::vector<GlyphKey>& keys);
     void SyncFontRevision();
 
     TextSystemOptions options;

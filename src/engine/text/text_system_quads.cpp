@@ -55,23 +55,44 @@ int TextSystem::Impl::FontId(PangoFont* font) {
     return id;
 }
 
+GlyphJob TextSystem::Impl::Job(int font, uint32_t glyph, int subpixel, int outlineQuarterPixels) {
+    GlyphJob job;
+    job.font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(fontsById[font]));
+    job.glyph = glyph;
+    job.subpixelX = static_cast<float>(subpixel) / kSubpixelSteps;
+    job.outlineWidth = outlineQuarterPixels / 4.f;
+    job.maxSide = atlas.PageSize();
+    // An upright face asked for in italic carries its slant in the font's pattern.
+    FcMatrix* matrix = nullptr;
+    if (FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(fontsById[font]));
+        pattern && FcPatternGetMatrix(pattern, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix)
+        job.shape = {matrix->xx, matrix->xy, matrix->yx, matrix->yy};
+    return job;
+}
+
 AtlasGlyph TextSystem::Impl::Glyph(int font, uint32_t glyph, int subpixel, int outlineQuarterPixels) {
     const GlyphKey key{font, glyph, static_cast<uint8_t>(subpixel),
                        static_cast<uint16_t>(outlineQuarterPixels)};
     if (const AtlasGlyph* found = atlas.Find(key)) return *found;
-    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(fontsById[font]));
-    if (!scaled) return {};
-    // An upright face asked for in italic carries its slant in the font's pattern.
-    GlyphShape shape;
-    FcMatrix* matrix = nullptr;
-    if (FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(fontsById[font]));
-        pattern && FcPatternGetMatrix(pattern, FC_MATRIX, 0, &matrix) == FcResultMatch && matrix)
-        shape = {matrix->xx, matrix->xy, matrix->yx, matrix->yy};
-    const GlyphBitmap bitmap =
-        rasterizer.Rasterize(scaled, glyph, static_cast<float>(subpixel) / kSubpixelSteps,
-                             outlineQuarterPixels / 4.f, atlas.PageSize(), shape);
-    const AtlasGlyph* stored = atlas.Insert(key, bitmap);
+    const GlyphJob job = Job(font, glyph, subpixel, outlineQuarterPixels);
+    if (!job.font) return {};
+    const AtlasGlyph* stored = atlas.Insert(key, rasterizer.Rasterize(job));
     return stored ? *stored : AtlasGlyph{};
+}
+
+void TextSystem::Impl::Prepare(const std::vector<GlyphKey>& keys) {
+    std::vector<GlyphKey> missing;
+    std::vector<GlyphJob> jobs;
+    for (const GlyphKey& key : keys) {
+        if (atlas.Find(key) || std::find(missing.begin(), missing.end(), key) != missing.end()) continue;
+        GlyphJob job = Job(key.font, key.glyph, key.subpixel, key.outlineQuarterPixels);
+        if (!job.font) continue;
+        missing.push_back(key);
+        jobs.push_back(job);
+    }
+    const std::vector<GlyphBitmap> bitmaps = rasterizer.RasterizeAll(jobs);
+    // Stored in the order the glyphs come, so the packing is the one glyph-by-glyph would give.
+    for (size_t i = 0; i < missing.size(); ++i) atlas.Insert(missing[i], bitmaps[i]);
 }
 
 TextLayout TextSystem::Impl::BuildQuads(const ShapedText& shaped, const RichText& rich,
@@ -115,7 +136,15 @@ TextLayout TextSystem::Impl::BuildQuads(const ShapedText& shaped, const RichText
     const bool shadow = style.shadowColor.a > 0.f;
     const float pageSize = static_cast<float>(atlas.PageSize());
 
-    std::vector<GlyphQuad> shadows, outlines, fills;
+    // Where each glyph's pen lands decides which of its rasters it needs.
+    struct Pen {
+        const ShapedGlyph* glyph;
+        int font;
+        double whole;
+        int subpixel;
+    };
+    std::vector<Pen> pens;
+    pens.reserve(shaped.glyphs.size());
     for (const ShapedGlyph& glyph : shaped.glyphs) {
         if (glyph.missing) {
             ++out.missingGlyphs;
@@ -123,10 +152,35 @@ TextLayout TextSystem::Impl::BuildQuads(const ShapedText& shaped, const RichText
                                          static_cast<uint32_t>(glyph.character)));
             continue;
         }
-        const int font = FontId(glyph.font);
         const double penX = glyph.x + shift[glyph.lineIndex];
         const double whole = std::floor(penX);
         const int subpixel = std::min(kSubpixelSteps - 1, static_cast<int>((penX - whole) * kSubpixelSteps));
+        pens.push_back({&glyph, FontId(glyph.font), whole, subpixel});
+    }
+    // The rasters not in the atlas yet are made together: the fills, then the outlines of the
+    // fills that have ink.
+    std::vector<GlyphKey> keys;
+    for (const Pen& pen : pens)
+        keys.push_back({pen.font, pen.glyph->glyph, static_cast<uint8_t>(pen.subpixel), 0});
+    Prepare(keys);
+    if (outline) {
+        keys.clear();
+        for (const Pen& pen : pens) {
+            const AtlasGlyph* fill =
+                atlas.Find({pen.font, pen.glyph->glyph, static_cast<uint8_t>(pen.subpixel), 0});
+            if (fill && fill->page >= 0)
+                keys.push_back({pen.font, pen.glyph->glyph, static_cast<uint8_t>(pen.subpixel),
+                                static_cast<uint16_t>(outlineQuarter)});
+        }
+        Prepare(keys);
+    }
+
+    std::vector<GlyphQuad> shadows, outlines, fills;
+    for (const Pen& pen : pens) {
+        const ShapedGlyph& glyph = *pen.glyph;
+        const int font = pen.font;
+        const double whole = pen.whole;
+        const int subpixel = pen.subpixel;
         const double penY = std::round(top + glyph.y);
         const TextColor fillColor = glyph.charIndex < static_cast<int>(colorOfChar.size())
                                         ? colorOfChar[glyph.charIndex]

@@ -96,29 +96,24 @@ void TextLabelSystem::SyncPage(int index) {
         if (!page.Used().Empty()) Upload(page, *texture, page.Used());
         page.ClearDirty();
         ++uploads_;
-        uploadedThisFrame_ = true;
+        // The first page comes with the first label, while the loading screen shows: the texture
+        // for the next page is made then too, so a page opened in a level does not pay for it.
+        if (index == 0 && !spare_) {
+            spare_ =
+                Texture::Create(page.Width(), page.Height(), nullptr, AlphaMode::Premultiplied, {}, nullptr);
+            if (spare_) spare_->SetName("glyph page (spare)");
+        }
         return;
     }
     if (!page.IsDirty()) return;
     for (const auto& region : page.Dirty()) Upload(page, *texture, region);
     page.ClearDirty();
     ++uploads_;
-    uploadedThisFrame_ = true;
 }
 
 std::shared_ptr<Texture> TextLabelSystem::BlankPage(int width, int height, std::string* error) {
     if (spare_ && spare_->Width() == width && spare_->Height() == height) return std::move(spare_);
     return Texture::Create(width, height, nullptr, AlphaMode::Premultiplied, {}, error);
-}
-
-void TextLabelSystem::EndFrame() {
-    const bool quiet = !uploadedThisFrame_;
-    uploadedThisFrame_ = false;
-    // Only once a page has its texture: that shows there is a context to make textures in.
-    if (spare_ || !quiet || pages_.empty() || !pages_.front() || text_->Atlas().PageCount() == 0) return;
-    const AtlasPage& page = text_->Atlas().GetPage(0);
-    spare_ = Texture::Create(page.Width(), page.Height(), nullptr, AlphaMode::Premultiplied, {}, nullptr);
-    if (spare_) spare_->SetName("glyph page (spare)");
 }
 
 void TextLabelSystem::Shutdown() {

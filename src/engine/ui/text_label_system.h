@@ -39,9 +39,6 @@ public:
     /// Rectangles uploaded so far: a label that did not change uploads nothing.
     int64_t UploadCount() const { return uploads_; }
 
-    /// Makes a blank page texture ready for the next page, at the end of a frame that uploaded
-    /// nothing, so that a page opened mid-level does not also pay for its texture.
-    void EndFrame() override;
     void Shutdown() override;
 
 private:
@@ -51,7 +48,6 @@ private:
     std::unique_ptr<TextSystem> text_;
     std::vector<std::shared_ptr<Texture>> pages_;
     std::shared_ptr<Texture> spare_;
-    bool uploadedThisFrame_ = false;
     uint64_t atlasGeneration_ = 0;
     uint64_t seenGeneration_ = 0, seenRevision_ = 0, epoch_ = 0;
     int64_t uploads_ = 0;
