@@ -600,10 +600,11 @@ private:
                 body = std::string(size_t{8} << 20, 'A');
                 return;
             case AnswerKind::Status:
-                // None of them a success with its body: a 204 says there is nothing.
+                // None of them a success with its body. A status below 400 counts as an answer (a
+                // redirect that was not followed included), so a 204 or a 301 comes with nothing.
                 status = std::vector<int>{
                     204, 301, 400, 401, 403, 404, 418, 500, 502, 503}[fuzz::Pick(random, 10)];
-                if (status == 204 || random() % 2) body.clear();
+                if (status < 400 || random() % 2) body.clear();
                 return;
             case AnswerKind::Page:
                 body = "<html><body>Service unavailable</body></html>";
