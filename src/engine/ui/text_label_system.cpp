@@ -13,8 +13,7 @@ namespace {
 std::unique_ptr<TextLabelSystem> g_made;
 
 // Copies one region of a page into its texture, each coverage byte as premultiplied white.
-template <class Region>
-void Upload(const AtlasPage& page, Texture& texture, const Region& region) {
+void Upload(const AtlasPage& page, Texture& texture, const PixelRect& region) {
     std::vector<uint8_t> pixels(size_t(region.width) * size_t(region.height) * 4);
     uint8_t* out = pixels.data();
     for (int row = 0; row < region.height; ++row) {
@@ -106,7 +105,7 @@ void TextLabelSystem::SyncPage(int index) {
         return;
     }
     if (!page.IsDirty()) return;
-    for (const auto& region : page.Dirty()) Upload(page, *texture, region);
+    for (const PixelRect& region : page.Dirty()) Upload(page, *texture, region);
     page.ClearDirty();
     ++uploads_;
 }
