@@ -1,5 +1,6 @@
 #pragma once
 // The base of behaviour on a node, with its lifecycle hooks, routines, tasks and delayed calls.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,10 +58,13 @@ public:
     virtual void OnEnable() {}
     /// Once, before the first update after it was enabled.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The three per-frame hooks below note when their empty default ran, and the engine then
+    // stops calling that hook on this component: an override that calls the default is taken
+    // for having none.
+    virtual void Update() { skipped_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skipped_ |= kSkipLateUpdate; }
     /// Every fixed physics step (50 a second), also while the simulation is manual.
-    virtual void PhysicsStep() {}
+    virtual void PhysicsStep() { skipped_ |= kSkipPhysicsStep; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnQuit() {}
@@ -78,6 +82,9 @@ public:
     void RunDestroy();
     bool Started() const { return started_; }
     void MarkStarted() { started_ = true; }
+    static constexpr uint8_t kSkipUpdate = 1, kSkipLateUpdate = 2, kSkipPhysicsStep = 4;
+    /// The hooks (kSkip... bits) found to be the empty default.
+    uint8_t Skipped() const { return skipped_; }
 
 private:
     Node* node_ = nullptr;
@@ -86,6 +93,7 @@ private:
     bool enableRan_ = false;
     bool started_ = false;
     bool destroyRan_ = false;
+    uint8_t skipped_ = 0;
     RoutineHost routines_;
     std::shared_ptr<const int> ownerToken_ = std::make_shared<const int>(0);
 };

@@ -48,27 +48,54 @@ void Engine::AddSystem(EngineSystem* system) {
 
 void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
 
-void Engine::Register(Component* component) { components_.emplace_back(component); }
+void Engine::Register(Component* component) {
+    components_.emplace_back(component);
+    unstarted_.emplace_back(component);
+    updating_.emplace_back(component);
+    lateUpdating_.emplace_back(component);
+    stepping_.emplace_back(component);
+}
 
 template <class F>
-void Engine::ForEachRunning(F&& call) {
+void Engine::ForEachRunning(std::vector<Ref<Component>>& list, uint8_t skip, F&& call) {
     // A snapshot: components added during the walk wait for the next one.
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* component = components_[i].Get();
-        if (component && component->Started() && component->IsActiveAndEnabled()) call(component);
+    const size_t count = list.size();
+    bool leaving = false;
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* component = list[i].Get();
+        if (!component) {
+            leaving = true;
+        } else if (component->Started() && component->IsActiveAndEnabled()) {
+            // Destruction waits for the end of the frame, so the component outlives its call.
+            call(component);
+            leaving = leaving || (component->Skipped() & skip);
+        }
     }
+    if (leaving)
+        std::erase_if(list, [skip](const Ref<Component>& ref) {
+            const Component* component = ref.Get();
+            return !component || (component->Skipped() & skip);
+        });
 }
 
 void Engine::RunStarts() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* component = components_[i].Get();
-        if (component && !component->Started() && component->IsActiveAndEnabled()) {
+    const size_t count = unstarted_.size();
+    bool leaving = false;
+    for (size_t i = 0; i < count && i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i].Get();
+        if (!component || component->Started()) {
+            leaving = true;
+        } else if (component->IsActiveAndEnabled()) {
             component->MarkStarted();
             component->Start();
+            leaving = true;
         }
     }
+    if (leaving)
+        std::erase_if(unstarted_, [](const Ref<Component>& ref) {
+            const Component* component = ref.Get();
+            return !component || component->Started();
+        });
 }
 
 void Engine::Frame(double dt, bool draw) {
@@ -90,18 +117,18 @@ void Engine::Frame(double dt, bool draw) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inPhysicsStep = true;
         for (auto* system : std::vector(systems_)) system->PhysicsStep(time_.fixedDeltaTime);
-        ForEachRunning([](Component* c) { c->PhysicsStep(); });
+        ForEachRunning(stepping_, Component::kSkipPhysicsStep, [](Component* c) { c->PhysicsStep(); });
         scheduler_.Tick(WakePhase::PhysicsStep, time_.time, time_.frameCount);
         for (auto* system : std::vector(systems_)) system->AfterPhysicsStep();
         time_.inPhysicsStep = false;
     }
 
     RunStarts();
-    ForEachRunning([](Component* c) { c->Update(); });
+    ForEachRunning(updating_, Component::kSkipUpdate, [](Component* c) { c->Update(); });
     RunInvokes();
     scheduler_.Tick(WakePhase::Update, time_.time, time_.frameCount);
     for (auto* system : std::vector(systems_)) system->Animate(time_.deltaTime, time_.unscaledDeltaTime);
-    ForEachRunning([](Component* c) { c->LateUpdate(); });
+    ForEachRunning(lateUpdating_, Component::kSkipLateUpdate, [](Component* c) { c->LateUpdate(); });
     for (auto* system : std::vector(systems_)) system->Layout();
     if (draw) {
         const auto drawStart = Steady::now();
@@ -114,7 +141,11 @@ void Engine::Frame(double dt, bool draw) {
     RunDestroys(true);
     scenes_->ApplyPending();
     FreeGraveyard();
-    std::erase_if(components_, [](const Ref<Component>& ref) { return !ref; });
+    // Only a frame that destroyed something can leave references to the dead in the list.
+    if (const uint64_t releases = ObjectTable::Releases(); releases != releasesSeen_) {
+        releasesSeen_ = releases;
+        std::erase_if(components_, [](const Ref<Component>& ref) { return !ref; });
+    }
     if (services_.prefs) services_.prefs->Commit();
     auto ms = [](Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
     lastDrawMs_ = ms(drawTime);
@@ -238,6 +269,10 @@ void Engine::Shutdown() {
     scheduler_.Clear();
     FreeGraveyard();
     components_.clear();
+    unstarted_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
+    stepping_.clear();
     systems_.clear();
     auto hooks = std::move(shutdownHooks_);
     shutdownHooks_.clear();

@@ -141,7 +141,7 @@ private:
     };
     void RunStarts();
     template <class F>
-    void ForEachRunning(F&& call);
+    void ForEachRunning(std::vector<Ref<Component>>& list, uint8_t skip, F&& call);
     void RunInvokes();
     void RunDestroys(bool endOfFrame);
     void FreeGraveyard();
@@ -154,6 +154,11 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::function<void()>> shutdownHooks_;
     std::vector<Ref<Component>> components_;
+    // Subsets of components_, in its order: those not started yet, and those whose per-frame
+    // hooks may do something (a component leaves a list once its hook turns out to be the
+    // empty default). Most components have no hooks, so the walks stay short.
+    std::vector<Ref<Component>> unstarted_, updating_, lateUpdating_, stepping_;
+    uint64_t releasesSeen_ = 0;
     std::vector<Invoke> invokes_;
     std::vector<PendingDestroy> destroys_;
     std::vector<std::unique_ptr<Node>> buriedNodes_;

@@ -14,6 +14,7 @@ struct Table {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero Ref is null
     std::vector<uint32_t> free;
     int64_t nextId = 1;
+    uint64_t releases = 0;
 };
 
 Table& TheTable() {
@@ -44,7 +45,10 @@ void ObjectTable::Release(uint32_t slot) {
     entry.object = nullptr;
     if (++entry.generation == 0) entry.generation = 1;
     table.free.push_back(slot);
+    ++table.releases;
 }
+
+uint64_t ObjectTable::Releases() { return TheTable().releases; }
 
 Object* ObjectTable::Lookup(uint32_t slot, uint32_t generation) {
     Table& table = TheTable();

@@ -40,6 +40,8 @@ public:
     static void Release(uint32_t slot);
     static Object* Lookup(uint32_t slot, uint32_t generation);
     static int64_t NextInstanceId();
+    /// How many objects were destroyed so far: unchanged, no reference has gone null since.
+    static uint64_t Releases();
 };
 
 /// A weak reference: reads as null once its target is destroyed.

@@ -312,7 +312,8 @@ GlyphBitmap GlyphRasterizer::Rasterize(const GlyphJob& job) { return RasterizeWi
 
 std::vector<GlyphBitmap> GlyphRasterizer::RasterizeAll(const std::vector<GlyphJob>& jobs) {
     std::vector<GlyphBitmap> results(jobs.size());
-    const unsigned cores = std::thread::hardware_concurrency();
+    // Asking costs a read of the system's file of online cores, so once is enough.
+    static const unsigned cores = std::thread::hardware_concurrency();
     if (jobs.size() < kBatchFromJobs || cores < 2) {
         for (size_t i = 0; i < jobs.size(); ++i) results[i] = Rasterize(jobs[i]);
         return results;

@@ -1,5 +1,7 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
+
 #include "scene_fixture.h"
 
 namespace engine {
@@ -69,6 +71,93 @@ TEST_F(NodeTest, LifecycleRunsInOrderAndWakeWaitsForFirstActivation) {
     Frames(3);
     EXPECT_EQ(late->updates, 1);
     EXPECT_EQ(log.back(), "h:disable");
+}
+
+/// Logs the per-frame hooks it has, chosen by the flags it is made with; for the others it runs the
+/// empty default, as a class without that hook would.
+template <bool kUpdate, bool kLate, bool kStep>
+class Hooks : public Component {
+public:
+    static inline std::vector<std::string>* log = nullptr;
+    std::string label;
+    std::function<void()> onUpdate;
+    int steps = 0;
+    void Update() override {
+        if constexpr (kUpdate) {
+            log->push_back(label + ":u");
+            if (onUpdate) onUpdate();
+        } else {
+            Component::Update();
+        }
+    }
+    void LateUpdate() override {
+        if constexpr (kLate)
+            log->push_back(label + ":l");
+        else
+            Component::LateUpdate();
+    }
+    void PhysicsStep() override {
+        if constexpr (kStep)
+            ++steps;
+        else
+            Component::PhysicsStep();
+    }
+};
+
+TEST_F(NodeTest, PerFrameHooksKeepCreationOrderAndSkipOnlyTheEmptyOnes) {
+    using UpdateOnly = Hooks<true, false, false>;
+    using LateOnly = Hooks<false, true, false>;
+    using Both = Hooks<true, true, false>;
+    using Silent = Hooks<false, false, false>;
+    using Stepper = Hooks<false, false, true>;
+    std::vector<std::string> hooks;
+    for (std::vector<std::string>** each :
+         {&UpdateOnly::log, &LateOnly::log, &Both::log, &Silent::log, &Stepper::log})
+        *each = &hooks;
+    auto make = [](auto* component, const char* label) {
+        component->label = label;
+        return component;
+    };
+    auto* a = make(Node::Create("a")->AddComponent<UpdateOnly>(), "a");
+    Node* hidden = Node::Create("h");
+    hidden->SetActive(false);
+    make(hidden->AddComponent<Both>(), "h");
+    make(Node::Create("s")->AddComponent<Silent>(), "s");
+    auto* b = make(Node::Create("b")->AddComponent<Both>(), "b");
+    make(Node::Create("c")->AddComponent<LateOnly>(), "c");
+    auto* gone = make(Node::Create("g")->AddComponent<UpdateOnly>(), "g");
+    auto* stepper = make(Node::Create("p")->AddComponent<Stepper>(), "p");
+
+    for (int frame = 0; frame < 3; ++frame) {
+        hooks.clear();
+        Frames();
+        EXPECT_EQ(hooks, (std::vector<std::string>{"a:u", "b:u", "g:u", "b:l", "c:l"})) << frame;
+    }
+    // Woken later, it keeps its place from creation; one destroyed during the walk is not called.
+    hidden->SetActive(true);
+    a->onUpdate = [goneNode = Ref<Node>(gone->GetNode())] {
+        if (Node* node = goneNode.Get()) DestroyImmediate(node);
+    };
+    Frames();
+    hooks.clear();
+    Frames();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"a:u", "h:u", "b:u", "h:l", "b:l", "c:l"}));
+    b->SetEnabled(false);
+    hooks.clear();
+    Frames();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"a:u", "h:u", "h:l", "c:l"}));
+    b->SetEnabled(true);
+    hooks.clear();
+    Frames();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"a:u", "h:u", "b:u", "h:l", "b:l", "c:l"}));
+
+    // 50 fixed steps a second, however the frames fall.
+    const int before = stepper->steps;
+    Frames(60);
+    EXPECT_EQ(stepper->steps - before, 50);
+    for (std::vector<std::string>** each :
+         {&UpdateOnly::log, &LateOnly::log, &Both::log, &Silent::log, &Stepper::log})
+        *each = nullptr;
 }
 
 TEST_F(NodeTest, DestroyIsDeferredImmediateClearsRefsAndInstanceIdsAreNotReused) {
