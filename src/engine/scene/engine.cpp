@@ -50,30 +50,27 @@ void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); 
 
 void Engine::Register(Component* component) {
     components_.emplace_back(component);
-    unstarted_.emplace_back(component);
-    updating_.emplace_back(component);
-    lateUpdating_.emplace_back(component);
-    stepping_.emplace_back(component);
+    unstarted_.push_back({nextOrder_++, Ref<Component>(component)});
 }
 
 template <class F>
-void Engine::ForEachRunning(std::vector<Ref<Component>>& list, uint8_t skip, F&& call) {
+void Engine::ForEachRunning(std::vector<Listed>& list, uint8_t skip, F&& call) {
     // A snapshot: components added during the walk wait for the next one.
     const size_t count = list.size();
     bool leaving = false;
     for (size_t i = 0; i < count && i < list.size(); ++i) {
-        Component* component = list[i].Get();
+        Component* component = list[i].component.Get();
         if (!component) {
             leaving = true;
-        } else if (component->Started() && component->IsActiveAndEnabled()) {
+        } else if (component->IsActiveAndEnabled()) {
             // Destruction waits for the end of the frame, so the component outlives its call.
             call(component);
             leaving = leaving || (component->Skipped() & skip);
         }
     }
     if (leaving)
-        std::erase_if(list, [skip](const Ref<Component>& ref) {
-            const Component* component = ref.Get();
+        std::erase_if(list, [skip](const Listed& listed) {
+            const Component* component = listed.component.Get();
             return !component || (component->Skipped() & skip);
         });
 }
@@ -82,18 +79,26 @@ void Engine::RunStarts() {
     const size_t count = unstarted_.size();
     bool leaving = false;
     for (size_t i = 0; i < count && i < unstarted_.size(); ++i) {
-        Component* component = unstarted_[i].Get();
-        if (!component || component->Started()) {
+        const Listed listed = unstarted_[i];
+        Component* component = listed.component.Get();
+        if (!component) {
             leaving = true;
         } else if (component->IsActiveAndEnabled()) {
             component->MarkStarted();
+            // A started component joins the hooks' walks in the place its creation gives it.
+            for (std::vector<Listed>* walk : {&updating_, &lateUpdating_, &stepping_}) {
+                auto place =
+                    std::upper_bound(walk->begin(), walk->end(), listed.order,
+                                     [](uint64_t order, const Listed& other) { return order < other.order; });
+                walk->insert(place, listed);
+            }
             component->Start();
             leaving = true;
         }
     }
     if (leaving)
-        std::erase_if(unstarted_, [](const Ref<Component>& ref) {
-            const Component* component = ref.Get();
+        std::erase_if(unstarted_, [](const Listed& listed) {
+            const Component* component = listed.component.Get();
             return !component || component->Started();
         });
 }

@@ -139,9 +139,14 @@ private:
         Ref<Object> target;
         double due;
     };
+    /// A component in one of the engine's walks, with its place in the order of creation.
+    struct Listed {
+        uint64_t order;
+        Ref<Component> component;
+    };
     void RunStarts();
     template <class F>
-    void ForEachRunning(std::vector<Ref<Component>>& list, uint8_t skip, F&& call);
+    void ForEachRunning(std::vector<Listed>& list, uint8_t skip, F&& call);
     void RunInvokes();
     void RunDestroys(bool endOfFrame);
     void FreeGraveyard();
@@ -154,10 +159,12 @@ private:
     std::vector<EngineSystem*> systems_;
     std::vector<std::function<void()>> shutdownHooks_;
     std::vector<Ref<Component>> components_;
-    // Subsets of components_, in its order: those not started yet, and those whose per-frame
-    // hooks may do something (a component leaves a list once its hook turns out to be the
-    // empty default). Most components have no hooks, so the walks stay short.
-    std::vector<Ref<Component>> unstarted_, updating_, lateUpdating_, stepping_;
+    // Subsets of components_, in its order (the order of creation): those not started yet, and
+    // the started ones whose per-frame hooks may do something (a component leaves a walk once its
+    // hook turns out to be the empty default). Most components have no hooks, and many in pools
+    // never start, so the walks stay short.
+    std::vector<Listed> unstarted_, updating_, lateUpdating_, stepping_;
+    uint64_t nextOrder_ = 0;
     uint64_t releasesSeen_ = 0;
     std::vector<Invoke> invokes_;
     std::vector<PendingDestroy> destroys_;
