@@ -63,7 +63,7 @@ void Engine::ForEachRunning(std::vector<Listed>& list, uint8_t skip, F&& call) {
         if (!component) {
             leaving = true;
         } else if (component->IsActiveAndEnabled()) {
-            // Destruction waits for the end of the frame, so the component outlives its call.
+            // Even one destroyed during its call is freed only at the end of the frame.
             call(component);
             leaving = leaving || (component->Skipped() & skip);
         }
